@@ -1,0 +1,34 @@
+#include "game/joke_file.h"
+
+namespace game {
+namespace {
+constexpr int carriageReturn = 13, lineFeed = 10;
+}
+
+std::optional<std::string> readJokeLine(platform::InputFile& file) {
+    int byte = file.readByte();
+    if (byte < 0) return std::nullopt;
+    std::string line;
+    while (byte >= 0 && byte != carriageReturn) {
+        line += static_cast<char>(byte);
+        byte = file.readByte();
+    }
+    if (file.failed()) return std::nullopt;
+    if (byte == carriageReturn && file.peekByte() == lineFeed) file.readByte();
+    return line;
+}
+
+std::optional<Joke> readJoke(const std::string& path, int jokeIndex) {
+    std::unique_ptr<platform::InputFile> file = platform::files().openForReading(path);
+    if (!file) return std::nullopt;
+    Joke joke;
+    for (int pair = 1; pair <= jokeIndex; ++pair) {
+        std::optional<std::string> clue = readJokeLine(*file);
+        std::optional<std::string> answer = clue ? readJokeLine(*file) : std::nullopt;
+        if (!answer) return std::nullopt;
+        joke = {std::move(*clue), std::move(*answer)};
+    }
+    return joke;
+}
+
+}  // namespace game

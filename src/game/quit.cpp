@@ -1,0 +1,35 @@
+#include "game/quit.h"
+
+#include "game/prompts.h"
+#include "game/score_file.h"
+#include "platform/program_exit.h"
+#include "screen/board.h"
+#include "screen/console.h"
+#include "screen/key_wait.h"
+#include "sound/sound_catalogue.h"
+
+namespace game {
+namespace {
+
+std::string askYesOrNo(int row, int column, const char* question) {
+    screen::clearMessageArea();
+    screen::moveCursor(row, column);
+    screen::setColor(7, 1);
+    screen::printText(question, screen::lineEnd);
+    screen::moveCursor(17, 41);
+    printPressYesOrNo();
+    return screen::waitForKeyAmong({"y", "n"});
+}
+
+}  // namespace
+
+PlayState quitGame(GameState& game) {
+    std::string sure = askYesOrNo(15, 34, "Are you sure you want to Quit?");
+    playEffect(game, sound::splatWave);
+    if (sure == "n") return PlayState::TurnMenu;
+    if (askYesOrNo(15, 38, "Wanna save the scores?") == "y") saveScoreFile(game);
+    playEffect(game, sound::beBackWave);
+    platform::endProgram(0);
+}
+
+}  // namespace game

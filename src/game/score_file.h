@@ -1,0 +1,33 @@
+#pragma once
+#include <optional>
+#include <string>
+
+#include "game/game_state.h"
+#include "platform/files.h"
+
+namespace game {
+
+enum class ScoreLoadResult { Kept, NotKept, Failed };
+
+inline const char* const scoreFileName = "scores.txt";
+
+// Reads the saved players into the game and asks whether to keep them.
+// Names and scores read before a failure stay in the game.
+ScoreLoadResult loadScoreFile(GameState& game);
+
+// Reads just the file's players; false on any read failure.
+bool readScoreFile(platform::InputFile& file, GameState& game);
+
+// The file's text for the players in the game: the count, then a name line
+// and a score line for each player, lines ending in CR LF.
+std::string scoreFileText(const GameState& game);
+
+// Writes the score file; a failure is skipped silently and the old file,
+// if any, stays whole.
+void saveScoreFile(const GameState& game);
+
+// Reading items the way the score file is read.
+std::optional<std::int16_t> readNumberItem(platform::InputFile& file);
+std::optional<std::string> readTextItem(platform::InputFile& file);
+
+}  // namespace game

@@ -1,0 +1,25 @@
+#pragma once
+#include "game/game_state.h"
+#include "game/play_state.h"
+
+namespace game {
+
+inline const std::string titleBanner = "*   *   *  THE CHORTLEON *   *   *";
+inline const std::string soundQuestion = "Do you have a Soundblaster Card installed?";
+// The line typed out along the bottom of the board at start-up: 75 characters.
+inline const std::string boardNotice = "Chortleon 1.0: spin the wheel, call consonants, buy vowels, solve the joke!";
+
+// The program's entry: the start screens, the board, the players, and then
+// play until the program ends.
+[[noreturn]] void runStartUp(GameState& game);
+
+// The start screens up to the first round; returns the state play begins in.
+PlayState startUpToFirstRound(GameState& game);
+
+// Asks for the number of players and their names.
+void setUpPlayers(GameState& game);
+
+// Player 1 starts a new game with the first round.
+PlayState startNewGame(GameState& game);
+
+}  // namespace game

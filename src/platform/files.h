@@ -1,0 +1,47 @@
+#pragma once
+// Files as the game uses them: sequential byte reads from a file opened for
+// reading, positioning to an offset, and whole files written at once.
+#include <cstddef>
+#include <memory>
+#include <string>
+
+namespace platform {
+
+class InputFile {
+public:
+    virtual ~InputFile() = default;
+    // The next byte, or -1 at the end of the file or on a read error.
+    virtual int readByte() = 0;
+    // The byte readByte would give next, without taking it.
+    virtual int peekByte() = 0;
+    // Fills count bytes; bytes past the end of the file read as zero.
+    virtual void readZeroFilled(char* buffer, std::size_t count) = 0;
+    virtual bool seek(long offset) = 0;
+    // True once a read failed for a reason other than the end of the file.
+    virtual bool failed() const = 0;
+};
+
+class Files {
+public:
+    virtual ~Files() = default;
+    // nullptr when the file cannot be opened. Closing is the pointer's end.
+    virtual std::unique_ptr<InputFile> openForReading(const std::string& path) = 0;
+    virtual bool exists(const std::string& path) = 0;
+    // Replaces the file with contents in one step: the new text is written
+    // beside it and moved into place only when complete, so a failure leaves
+    // the old file whole. False when that could not be done.
+    virtual bool replaceWhole(const std::string& path, const std::string& contents) = 0;
+};
+
+// Files of the host's file system, named relative to the current directory.
+class HostFiles : public Files {
+public:
+    std::unique_ptr<InputFile> openForReading(const std::string& path) override;
+    bool exists(const std::string& path) override;
+    bool replaceWhole(const std::string& path, const std::string& contents) override;
+};
+
+void installFiles(Files* files);
+Files& files();
+
+}  // namespace platform

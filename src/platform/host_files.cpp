@@ -1,0 +1,90 @@
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "platform/files.h"
+
+namespace platform {
+namespace {
+
+class HostInputFile : public InputFile {
+public:
+    explicit HostInputFile(std::FILE* file) : file_(file) {}
+    ~HostInputFile() override { std::fclose(file_); }
+
+    int readByte() override {
+        int byte = std::fgetc(file_);
+        if (byte == EOF && std::ferror(file_)) failed_ = true;
+        return byte == EOF ? -1 : byte;
+    }
+
+    int peekByte() override {
+        int byte = readByte();
+        if (byte >= 0) std::ungetc(byte, file_);
+        return byte;
+    }
+
+    void readZeroFilled(char* buffer, std::size_t count) override {
+        std::size_t got = std::fread(buffer, 1, count, file_);
+        if (got < count) {
+            if (std::ferror(file_)) failed_ = true;
+            std::memset(buffer + got, 0, count - got);
+        }
+    }
+
+    bool seek(long offset) override { return std::fseek(file_, offset, SEEK_SET) == 0; }
+    bool failed() const override { return failed_; }
+
+private:
+    std::FILE* file_;
+    bool failed_ = false;
+};
+
+bool writeAll(int descriptor, const std::string& contents) {
+    std::size_t written = 0;
+    while (written < contents.size()) {
+        ssize_t count = ::write(descriptor, contents.data() + written, contents.size() - written);
+        if (count <= 0) return false;
+        written += static_cast<std::size_t>(count);
+    }
+    return true;
+}
+
+Files* installedFiles = nullptr;
+
+}  // namespace
+
+std::unique_ptr<InputFile> HostFiles::openForReading(const std::string& path) {
+    struct stat status{};
+    if (::stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return nullptr;
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file) return nullptr;
+    return std::make_unique<HostInputFile>(file);
+}
+
+bool HostFiles::exists(const std::string& path) {
+    struct stat status{};
+    return ::stat(path.c_str(), &status) == 0;
+}
+
+bool HostFiles::replaceWhole(const std::string& path, const std::string& contents) {
+    std::string temporary = path + ".new";
+    int descriptor = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (descriptor < 0) return false;
+    bool complete = writeAll(descriptor, contents) && ::fsync(descriptor) == 0;
+    complete = (::close(descriptor) == 0) && complete;
+    if (complete && ::rename(temporary.c_str(), path.c_str()) == 0) return true;
+    ::unlink(temporary.c_str());
+    return false;
+}
+
+void installFiles(Files* files) { installedFiles = files; }
+
+Files& files() {
+    static HostFiles hostFiles;
+    return installedFiles ? *installedFiles : hostFiles;
+}
+
+}  // namespace platform

@@ -1,0 +1,24 @@
+#pragma once
+// Turns what the terminal library reads into the game's key strings (see
+// keyboard.h): characters as typed in code page 437, and the keys without a
+// character as byte 0 followed by their PC scan code.
+#include <cstdint>
+#include <string>
+
+namespace platform {
+
+// One result of curses' wget_wch: a typed character, or a KEY_ code when the
+// library recognised a function key.
+struct TerminalInput {
+    bool isKeyCode = false;
+    std::uint32_t value = 0;
+};
+
+// Ctrl-C, which the console takes as the order to end the game at once.
+inline constexpr char interruptCharacter = '\x03';
+
+// The game's key for the input, or "" for input the game has no key for.
+// Control characters other than the named keys come through as their byte.
+std::string gameKeyFor(TerminalInput input);
+
+}  // namespace platform

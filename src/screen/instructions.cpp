@@ -1,0 +1,113 @@
+#include "screen/instructions.h"
+
+#include "screen/board.h"
+#include "screen/console.h"
+#include "screen/key_wait.h"
+#include "sound/sound_catalogue.h"
+
+namespace screen {
+namespace {
+
+constexpr std::array<const char*, game::instructionLineCount> instructionText = {
+    "CHORTLEON - the party game of jokes and punch lines.",
+    "You are given the first line of a joke and you must try to",
+    "guess the answer by guessing consonants for various dollar",
+    "values and buying vowels.",
+    "",
+    "The game accepts up to four players and the names and",
+    "scores can be saved. There are approximately 600 jokes in",
+    "this version there are also some extra \"fun\" bits added",
+    "such as DOUBLE - MISS A TURN - BANKRUPT - GET HALF -",
+    "LOSE HALF and CHOICE.",
+    "What they do will become apparent as you play the game.",
+    "",
+    "The game is fairly stupid proof and is self explanatory.",
+    "The easiest way to learn it is to play it.",
+    "",
+    "Chortleon is free software, written from scratch by its",
+    "own team. Every joke and every sound in it is our own.",
+    "You may copy it, change it and give it away: see below.",
+    "",
+    "TERMS: the program, its jokes and its sounds are passed",
+    "on under the MIT licence. You may use, copy, modify,",
+    "merge, publish, distribute, sublicense and sell copies,",
+    "as long as the copyright notice and the licence text go",
+    "with every copy. They come AS IS, WITHOUT WARRANTY of any",
+    "kind: the authors are not liable for any claim, damages",
+    "or other liability arising from their use.",
+    "",
+    "A word about the jokes: they were written for this game",
+    "by the Chortleon team and are",
+    "included exactly as they were obtained. Some of the jokes",
+    "may be considered offensive to some people as they do make",
+    "fun of race religeon people and just about everything else",
+    "If you're a mite on the sensitive side then go no further",
+    "and erase this program. But if you don't mind a bit of a",
+    "laugh and can accept a joke as a laugh at life on this",
+    "planet we call earth then strap on your laughin' gear.",
+    "",
+    "",
+    "If you want to replace the joke file with something else",
+    "simply replace some of the existing jokes or replace the",
+    "whole file with another one. Each line can be up to 113",
+    "characters long and must have the same amount of jokes.",
+    "Check a new joke file with the chortleon-jokecheck tool.",
+    "",
+    "",
+    "",
+    "",
+    "CHORTLEON 1.0",
+    "Copyright (c) 2026 the Chortleon team",
+    "Free under the MIT licence: see the",
+    "LICENSE file. Source, news and how to",
+    "help: the README.md beside the game.",
+};
+
+constexpr int pageFirstRow = 14, pageRows = 9, pageColumn = 20, pageWidth = 58;
+constexpr int fullPages = 5;
+constexpr int lastPageFirstLine = 46, lastPageColumn = 40;
+
+void blankPageArea() {
+    for (int row = pageFirstRow; row < pageFirstRow + pageRows; ++row) {
+        moveCursor(row, pageColumn);
+        printText(std::string(pageWidth, ' '), lineEnd);
+    }
+}
+
+void awaitPageTurn(const game::GameState& game) {
+    waitForKey();
+    game::playEffect(game, sound::splatWave);
+}
+
+}  // namespace
+
+void fillInstructionLines(game::GameState& game) {
+    for (int line = 1; line <= game::instructionLineCount; ++line) game.instructionLines[line] = instructionText[line - 1];
+}
+
+void showInstructions(const game::GameState& game) {
+    clearMessageArea();
+    setColor(15, 1);
+    moveCursor(23, 42);
+    printText("Press any key", lineEnd);
+    setColor(7, 1);
+    int firstLine = 1;
+    for (int page = 1; page <= fullPages; ++page) {
+        blankPageArea();
+        for (int offset = 0; offset < pageRows; ++offset) {
+            moveCursor(pageFirstRow + offset, pageColumn);
+            printText(game.instructionLines[firstLine + offset], lineEnd);
+        }
+        firstLine += pageRows;
+        awaitPageTurn(game);
+    }
+    setColor(15, 1);
+    blankPageArea();
+    for (int line = lastPageFirstLine; line <= game::instructionLineCount; ++line) {
+        moveCursor(pageFirstRow + line - lastPageFirstLine, lastPageColumn);
+        printText(game.instructionLines[line], lineEnd);
+    }
+    awaitPageTurn(game);
+}
+
+}  // namespace screen

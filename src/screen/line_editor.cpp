@@ -1,0 +1,55 @@
+#include "screen/line_editor.h"
+
+#include "game/letters.h"
+#include "screen/console.h"
+#include "screen/key_wait.h"
+
+namespace screen {
+namespace {
+
+constexpr int textColour = 15, cursorColour = 31, fieldBackground = 1;
+constexpr char enterKey = 13, escapeKey = 27, backspaceKey = 8;
+constexpr unsigned char firstTypeable = 32, lastTypeable = 122;
+
+// The field as it stands. At one short of full the text is shown as typed,
+// so the character that brought it there keeps its case.
+void showField(int row, int column, int maxLength, std::string& text) {
+    int length = static_cast<int>(text.size());
+    if (length != maxLength - 1) text = game::upperCased(text);
+    moveCursor(row, column);
+    setColor(textColour, fieldBackground);
+    printText(text, length == maxLength);
+    if (length == maxLength) return;
+    setColor(cursorColour, fieldBackground);
+    printText(length == maxLength - 1 ? "_" : "_ ", lineEnd);
+}
+
+bool isTypeable(const std::string& key) {
+    if (key.size() != 1) return false;
+    auto code = static_cast<unsigned char>(key[0]);
+    return code == backspaceKey || (code >= firstTypeable && code <= lastTypeable);
+}
+
+}  // namespace
+
+std::string editLine(int row, int column, int maxLength, std::string text) {
+    for (;;) {
+        showField(row, column, maxLength, text);
+        std::string key = waitForKey();
+        if (key[0] == escapeKey || key == std::string(1, enterKey)) break;
+        if (!isTypeable(key)) continue;
+        if (key[0] == backspaceKey) {
+            if (!text.empty()) text.pop_back();
+            continue;
+        }
+        text += key;
+        if (static_cast<int>(text.size()) > maxLength) text.resize(maxLength);
+    }
+    moveCursor(row, column);
+    setColor(textColour, fieldBackground);
+    printText(text);
+    printText(" ", lineEnd);
+    return text;
+}
+
+}  // namespace screen

@@ -1,0 +1,10 @@
+#pragma once
+#include <string>
+
+namespace screen {
+
+// The one-line input field: typing at the end, Backspace, Enter or Escape to
+// finish. Holds at most maxLength characters of codes 32 to 122. Leaves 15 on 1.
+std::string editLine(int row, int column, int maxLength, std::string text);
+
+}  // namespace screen

@@ -1,0 +1,155 @@
+// The real binary in tmux at 80x25, read back as the terminal shows it.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+
+#include "e2e/tmux_terminal.h"
+#include "support/headless_game.h"
+
+namespace {
+
+using e2e::ShownScreen;
+using e2e::TmuxTerminal;
+
+const std::string binary = CHORTLEON_BINARY;
+
+// DOS colours as the terminal's ANSI palette numbers.
+constexpr int ansiOf[16] = {0, 4, 2, 6, 1, 5, 3, 7, 8, 12, 10, 14, 9, 13, 11, 15};
+
+std::string shownText(const ShownScreen& screen, int row, int column, int length) {
+    std::string text;
+    for (int offset = 0; offset < length; ++offset) text += e2e::utf8(screen.at(row - 1).at(column - 1 + offset).glyph);
+    return text;
+}
+
+void expectColours(const ShownScreen& screen, int row, int column, int dosForeground, int dosBackground) {
+    const e2e::ShownCell& cell = screen.at(row - 1).at(column - 1);
+    EXPECT_EQ(cell.foreground, ansiOf[dosForeground]) << "row " << row << " column " << column;
+    EXPECT_EQ(cell.background, ansiOf[dosBackground]) << "row " << row << " column " << column;
+}
+
+struct GameInTerminal : ::testing::Test {
+    GameInTerminal() {
+        // Every draw finds the same joke.
+        std::vector<std::pair<std::string, std::string>> jokes(604, {"What do you call a sleeping bull?", "A bulldozer"});
+        folder.write("jokes.dat", testing_support::jokeFileText(jokes));
+    }
+    std::unique_ptr<TmuxTerminal> start() {
+        return std::make_unique<TmuxTerminal>(binary, folder.path(), std::map<std::string, std::string>{{"BLASTER", "A220 I5 D1 T4"}});
+    }
+    testing_support::TemporaryFolder folder;
+};
+
+TEST_F(GameInTerminal, DrawsTheBoardWithItsFramesLabelsAndColours) {
+    auto terminal = start();
+    ASSERT_TRUE(terminal->waitFor("Do you have a Soundblaster Card installed?"));
+    ASSERT_TRUE(terminal->waitForAt(14, 38, "Y or N"));
+    ShownScreen question = terminal->screen();
+    EXPECT_EQ(shownText(question, 12, 19, 42), "Do you have a Soundblaster Card installed?");
+    expectColours(question, 12, 19, 11, 0);
+    EXPECT_TRUE(question[13][37].blink) << "the blinking Y of \"Y or N\"";
+
+    terminal->sendKey("n");
+    ASSERT_TRUE(terminal->waitFor("How many Players .. (1-4)"));
+    ShownScreen board = terminal->screen();
+    EXPECT_EQ(shownText(board, 1, 1, 15), " ┌───────────┐ ");
+    EXPECT_EQ(shownText(board, 23, 1, 15), " └───────────┘ ");
+    expectColours(board, 1, 2, 14, 1);
+    EXPECT_EQ(shownText(board, 2, 2, 13), "│ DOUBLE UP │");
+    EXPECT_EQ(shownText(board, 22, 3, 11), "  CHOICE   ");
+    expectColours(board, 2, 3, 4, 7);
+    expectColours(board, 3, 3, 4, 3);
+    EXPECT_EQ(shownText(board, 1, 18, 1), "╔");
+    EXPECT_EQ(shownText(board, 1, 46, 4), "CLUE");
+    expectColours(board, 1, 46, 15, 1);
+    EXPECT_EQ(shownText(board, 4, 18, 3), "╟──");
+    EXPECT_EQ(shownText(board, 4, 45, 6), "ANSWER");
+    EXPECT_EQ(shownText(board, 4, 79, 1), "╢");
+    EXPECT_EQ(shownText(board, 7, 79, 1), "╝");
+    EXPECT_EQ(shownText(board, 13, 18, 1), "╔");
+    EXPECT_EQ(shownText(board, 23, 79, 1), "╝");
+    EXPECT_EQ(shownText(board, 9, 17, 64), "    PLAYER 1        PLAYER 2        PLAYER 3        PLAYER 4    ");
+    expectColours(board, 9, 21, 14, 0);
+    EXPECT_EQ(shownText(board, 10, 22, 6), "No-One");
+    expectColours(board, 10, 22, 10, 0);
+    EXPECT_EQ(shownText(board, 11, 24, 2), "$0");
+    EXPECT_EQ(shownText(board, 15, 36, 25), "How many Players .. (1-4)");
+    expectColours(board, 15, 36, 7, 1);
+    EXPECT_EQ(shownText(board, 24, 24, 34), "*   *   *  THE CHORTLEON *   *   *");
+    expectColours(board, 24, 24, 11, 0);
+    EXPECT_EQ(shownText(board, 25, 3, 75), "Chortleon 1.0: spin the wheel, call consonants, buy vowels, solve the joke!");
+    EXPECT_EQ(shownText(board, 25, 80, 1), " ");
+
+    terminal->type("2");
+    ASSERT_TRUE(terminal->waitFor("Name of Player 1 .."));
+    terminal->type("ann");
+    terminal->sendKey("Enter");
+    ASSERT_TRUE(terminal->waitFor("Name of Player 2 .."));
+    terminal->type("bob");
+    terminal->sendKey("Enter");
+    ASSERT_TRUE(terminal->waitFor("Is this question O.K?"));
+    ShownScreen round = terminal->screen();
+    EXPECT_EQ(shownText(round, 10, 24, 3), "ANN");
+    EXPECT_EQ(shownText(round, 10, 40, 3), "BOB");
+    EXPECT_EQ(shownText(round, 2, 32, 33), "What do you call a sleeping bull?");
+    EXPECT_EQ(shownText(round, 5, 42, 11), "░ ░░░░░░░░░");
+    expectColours(round, 5, 42, 15, 1);
+}
+
+TEST_F(GameInTerminal, PlaysARoundToItsSolution) {
+    auto terminal = start();
+    ASSERT_TRUE(terminal->waitForAt(14, 38, "Y or N"));
+    terminal->sendKey("n");
+    ASSERT_TRUE(terminal->waitFor("How many Players"));
+    terminal->type("1");
+    ASSERT_TRUE(terminal->waitFor("Name of Player 1 .."));
+    terminal->type("zed");
+    terminal->sendKey("Enter");
+    ASSERT_TRUE(terminal->waitFor("Is this question O.K?"));
+    terminal->type("y");
+    ASSERT_TRUE(terminal->waitFor("SELECT"));
+    ShownScreen menu = terminal->screen();
+    EXPECT_TRUE(menu[8][20].blink) << "PLAYER 1 blinks while on turn";
+    terminal->type("s");
+    ASSERT_TRUE(terminal->waitFor("So you reckon you know what the answer is?"));
+    terminal->type("g");
+    ASSERT_TRUE(terminal->waitFor("GUESS"));
+    terminal->type("a bull dozer");
+    terminal->sendKey("Enter");
+    ASSERT_TRUE(terminal->waitFor("You idiot!!  You got it wrong!"));
+    terminal->type("k");
+    ASSERT_TRUE(terminal->waitFor("SELECT"));
+    terminal->type("s");
+    ASSERT_TRUE(terminal->waitFor("So you reckon you know what the answer is?"));
+    terminal->type("g");
+    ASSERT_TRUE(terminal->waitFor("GUESS"));
+    terminal->type("a BullDozer");
+    terminal->sendKey("Enter");
+    ASSERT_TRUE(terminal->waitFor("Congrats!!  You guessed it!  You get an extra $200"));
+    terminal->type("k");
+    ASSERT_TRUE(terminal->waitFor("Is this question O.K?")) << "the solver kicks off the next round";
+    terminal->type("y");
+    ASSERT_TRUE(terminal->waitFor("SELECT"));
+    terminal->type("q");
+    ASSERT_TRUE(terminal->waitFor("Are you sure you want to Quit?"));
+    terminal->type("y");
+    ASSERT_TRUE(terminal->waitFor("Wanna save the scores?"));
+    terminal->type("n");
+    EXPECT_EQ(terminal->waitForExit(), 0);
+}
+
+TEST(GameOutsideATerminal, RefusesWithOneLineAndStatusOne) {
+    std::string command = binary + " </dev/null 2>&1 >/dev/null";
+    std::FILE* pipe = ::popen(command.c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    char buffer[512] = {};
+    std::size_t length = std::fread(buffer, 1, sizeof buffer - 1, pipe);
+    int status = ::pclose(pipe);
+    std::string message(buffer, length);
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+    EXPECT_EQ(std::count(message.begin(), message.end(), '\n'), 1) << message;
+    EXPECT_NE(message.find("terminal"), std::string::npos) << message;
+}
+
+}  // namespace

@@ -1,0 +1,205 @@
+#include "e2e/tmux_terminal.h"
+
+#include <array>
+#include <cstdio>
+#include <sstream>
+#include <stdexcept>
+#include <thread>
+#include <unistd.h>
+
+namespace e2e {
+namespace {
+
+std::string run(const std::string& command) {
+    std::string output;
+    std::FILE* pipe = ::popen(command.c_str(), "r");
+    if (!pipe) throw std::runtime_error("cannot run " + command);
+    std::array<char, 4096> buffer{};
+    std::size_t count;
+    while ((count = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0) output.append(buffer.data(), count);
+    ::pclose(pipe);
+    return output;
+}
+
+std::string quoted(const std::string& text) {
+    std::string result = "'";
+    for (char character : text) result += character == '\'' ? std::string("'\\''") : std::string(1, character);
+    return result + "'";
+}
+
+char32_t decodeUtf8(const std::string& text, std::size_t& position) {
+    auto byte = static_cast<unsigned char>(text[position++]);
+    if (byte < 0x80) return byte;
+    int extra = byte >= 0xF0 ? 3 : byte >= 0xE0 ? 2 : 1;
+    char32_t code = byte & (0x3F >> extra);
+    for (int i = 0; i < extra && position < text.size(); ++i)
+        code = (code << 6) | (static_cast<unsigned char>(text[position++]) & 0x3F);
+    return code;
+}
+
+void applySgr(const std::vector<int>& codes, ShownCell& pen) {
+    if (codes.empty()) {
+        pen = ShownCell{};
+        return;
+    }
+    for (std::size_t i = 0; i < codes.size(); ++i) {
+        int code = codes[i];
+        if (code == 0) pen = ShownCell{};
+        else if (code == 1) pen.bold = true;
+        else if (code == 22) pen.bold = false;
+        else if (code == 5) pen.blink = true;
+        else if (code == 25) pen.blink = false;
+        else if (code >= 30 && code <= 37) pen.foreground = code - 30;
+        else if (code == 39) pen.foreground = -1;
+        else if (code >= 40 && code <= 47) pen.background = code - 40;
+        else if (code == 49) pen.background = -1;
+        else if (code >= 90 && code <= 97) pen.foreground = code - 90 + 8;
+        else if (code >= 100 && code <= 107) pen.background = code - 100 + 8;
+        else if ((code == 38 || code == 48) && i + 2 < codes.size() && codes[i + 1] == 5) {
+            (code == 38 ? pen.foreground : pen.background) = codes[i + 2];
+            i += 2;
+        }
+    }
+}
+
+}  // namespace
+
+std::string utf8(char32_t glyph) {
+    std::string out;
+    if (glyph < 0x80) {
+        out += static_cast<char>(glyph);
+    } else if (glyph < 0x800) {
+        out += static_cast<char>(0xC0 | (glyph >> 6));
+        out += static_cast<char>(0x80 | (glyph & 0x3F));
+    } else if (glyph < 0x10000) {
+        out += static_cast<char>(0xE0 | (glyph >> 12));
+        out += static_cast<char>(0x80 | ((glyph >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (glyph & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (glyph >> 18));
+        out += static_cast<char>(0x80 | ((glyph >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((glyph >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (glyph & 0x3F));
+    }
+    return out;
+}
+
+ShownScreen parseCapture(const std::string& capture, int rows, int columns) {
+    ShownScreen screen(rows, std::vector<ShownCell>(columns));
+    ShownCell pen;
+    int row = 0, column = 0;
+    for (std::size_t position = 0; position < capture.size() && row < rows;) {
+        char character = capture[position];
+        if (character == '\n') {
+            ++row;
+            column = 0;
+            ++position;
+        } else if (character == '\x1b' && position + 1 < capture.size() && capture[position + 1] == '[') {
+            std::size_t end = capture.find_first_of("ABCDEFGHJKSTfmnsu", position + 2);
+            if (end == std::string::npos) break;
+            if (capture[end] == 'm') {
+                std::vector<int> codes;
+                std::stringstream parameters(capture.substr(position + 2, end - position - 2));
+                std::string part;
+                while (std::getline(parameters, part, ';')) codes.push_back(part.empty() ? 0 : std::stoi(part));
+                applySgr(codes, pen);
+            }
+            position = end + 1;
+        } else {
+            char32_t glyph = decodeUtf8(capture, position);
+            if (column < columns) {
+                ShownCell cell = pen;
+                cell.glyph = glyph;
+                screen[row][column] = cell;
+            }
+            ++column;
+        }
+    }
+    return screen;
+}
+
+TmuxTerminal::TmuxTerminal(const std::string& command, const std::filesystem::path& folder,
+                           const std::map<std::string, std::string>& environment, const std::string& terminalType,
+                           int columns, int rows)
+    : socket_("chortleon-e2e-" + std::to_string(::getpid()) + "-" +
+              std::to_string(std::chrono::steady_clock::now().time_since_epoch().count())),
+      rows_(rows),
+      columns_(columns) {
+    std::string exports;
+    for (const auto& [name, value] : environment) exports += "export " + name + "=" + quoted(value) + "; ";
+    std::string inner = "cd " + quoted(folder.string()) + " && " + exports + command;
+    tmux("-f /dev/null new-session -d -x " + std::to_string(columns) + " -y " + std::to_string(rows) +
+         " -e TERM=" + terminalType + " " + quoted("sh -c " + quoted(inner + "; echo exited:$?; sleep 60")));
+    tmux("set-option -g status off");
+    tmux("set-window-option -g aggressive-resize off");
+}
+
+TmuxTerminal::~TmuxTerminal() { tmux("kill-server"); }
+
+std::string TmuxTerminal::tmux(const std::string& arguments) {
+    return run("tmux -L " + socket_ + " " + arguments + " 2>&1");
+}
+
+void TmuxTerminal::sendKey(const std::string& key) { tmux("send-keys -t 0 " + key); }
+
+void TmuxTerminal::type(const std::string& text) {
+    for (char character : text) tmux("send-keys -t 0 -l " + quoted(std::string(1, character)));
+}
+
+void TmuxTerminal::resize(int columns, int rows) {
+    columns_ = columns;
+    rows_ = rows;
+    tmux("resize-window -t 0 -x " + std::to_string(columns) + " -y " + std::to_string(rows));
+}
+
+ShownScreen TmuxTerminal::screen() { return parseCapture(tmux("capture-pane -t 0 -p -e -N"), rows_, columns_); }
+
+std::string TmuxTerminal::rowText(int row) {
+    ShownScreen shown = screen();
+    std::string text;
+    for (const ShownCell& cell : shown.at(row - 1)) text += utf8(cell.glyph);
+    return text;
+}
+
+bool TmuxTerminal::waitFor(const std::string& text, std::chrono::milliseconds timeout) {
+    auto deadline = std::chrono::steady_clock::now() + timeout;
+    while (std::chrono::steady_clock::now() < deadline) {
+        if (tmux("capture-pane -t 0 -p").find(text) != std::string::npos) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    std::fprintf(stderr, "waited in vain for \"%s\"; the screen shows:\n%s\n", text.c_str(),
+                 tmux("capture-pane -t 0 -p").c_str());
+    return false;
+}
+
+bool TmuxTerminal::waitForAt(int row, int column, const std::string& text, std::chrono::milliseconds timeout) {
+    auto deadline = std::chrono::steady_clock::now() + timeout;
+    while (std::chrono::steady_clock::now() < deadline) {
+        std::string shown = rowText(row);
+        std::size_t offset = 0;
+        for (int skipped = 1; skipped < column && offset < shown.size(); ++skipped) {
+            auto lead = static_cast<unsigned char>(shown[offset]);
+            offset += lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
+        }
+        if (shown.compare(offset, text.size(), text) == 0) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    std::fprintf(stderr, "waited in vain for \"%s\" at row %d column %d; the row shows:\n%s\n", text.c_str(), row,
+                 column, rowText(row).c_str());
+    return false;
+}
+
+int TmuxTerminal::waitForExit(std::chrono::milliseconds timeout) {
+    if (!waitFor("exited:", timeout)) return -1;
+    std::string capture = tmux("capture-pane -t 0 -p");
+    std::size_t at = capture.find("exited:");
+    return std::stoi(capture.substr(at + 7));
+}
+
+int TmuxTerminal::programPid() {
+    std::string shellPid = tmux("display-message -p -t 0 '#{pane_pid}'");
+    std::string children = run("pgrep -P " + std::to_string(std::stoi(shellPid)));
+    return children.empty() ? -1 : std::stoi(children);
+}
+
+}  // namespace e2e

@@ -1,0 +1,93 @@
+#include "platform/terminal_keys.h"
+
+#include <curses.h>
+#include <gtest/gtest.h>
+
+namespace platform {
+namespace {
+
+TerminalInput typed(char32_t character) { return {false, static_cast<std::uint32_t>(character)}; }
+TerminalInput keyCode(int code) { return {true, static_cast<std::uint32_t>(code)}; }
+std::string extended(int scanCode) { return std::string{'\0', static_cast<char>(scanCode)}; }
+
+struct Case {
+    const char* name;
+    TerminalInput input;
+    std::string key;
+};
+
+void expectKeys(const std::vector<Case>& cases) {
+    for (const Case& entry : cases) EXPECT_EQ(gameKeyFor(entry.input), entry.key) << entry.name;
+}
+
+TEST(TerminalKeys, KeysWithACharacterByEveryWayTerminalsSendThem) {
+    expectKeys({
+        {"carriage return", typed(U'\r'), "\x0d"},
+        {"line feed", typed(U'\n'), "\x0d"},
+        {"keypad enter", keyCode(KEY_ENTER), "\x0d"},
+        {"backspace key code", keyCode(KEY_BACKSPACE), "\x08"},
+        {"DEL byte", typed(U'\x7F'), "\x08"},
+        {"Ctrl-H", typed(U'\x08'), "\x08"},
+        {"tab", typed(U'\t'), "\x09"},
+        {"escape", typed(U'\x1B'), "\x1b"},
+    });
+}
+
+TEST(TerminalKeys, KeysWithoutACharacterBecomeScanCodes) {
+    expectKeys({
+        {"up", keyCode(KEY_UP), extended(72)},
+        {"down", keyCode(KEY_DOWN), extended(80)},
+        {"left", keyCode(KEY_LEFT), extended(75)},
+        {"right", keyCode(KEY_RIGHT), extended(77)},
+        {"home", keyCode(KEY_HOME), extended(71)},
+        {"end", keyCode(KEY_END), extended(79)},
+        {"page up", keyCode(KEY_PPAGE), extended(73)},
+        {"page down", keyCode(KEY_NPAGE), extended(81)},
+        {"insert", keyCode(KEY_IC), extended(82)},
+        {"delete", keyCode(KEY_DC), extended(83)},
+        {"keypad home", keyCode(KEY_A1), extended(71)},
+        {"keypad page down", keyCode(KEY_C3), extended(81)},
+        {"F1", keyCode(KEY_F(1)), extended(59)},
+        {"F5", keyCode(KEY_F(5)), extended(63)},
+        {"F10", keyCode(KEY_F(10)), extended(68)},
+        {"F11", keyCode(KEY_F(11)), extended(133)},
+        {"F12", keyCode(KEY_F(12)), extended(134)},
+    });
+}
+
+TEST(TerminalKeys, TypedCharactersBecomeCodePage437Bytes) {
+    expectKeys({
+        {"letter", typed(U'a'), "a"},
+        {"space", typed(U' '), " "},
+        {"tilde", typed(U'~'), "~"},
+        {"e acute", typed(U'é'), "\x82"},
+        {"N tilde", typed(U'Ñ'), "\xA5"},
+        {"sharp s", typed(U'ß'), "\xE1"},
+        {"pound sign", typed(U'£'), "\x9C"},
+    });
+}
+
+TEST(TerminalKeys, InputTheGameHasNoKeyForIsIgnored) {
+    expectKeys({
+        {"euro sign", typed(U'€'), ""},
+        {"emoji", typed(U'\U0001F600'), ""},
+        {"picture of a control byte", typed(U'☺'), ""},
+        {"C1 control", typed(U'\x85'), ""},
+        {"NUL, which would read as an extended key", typed(U'\0'), ""},
+        {"F13", keyCode(KEY_F(13)), ""},
+        {"mouse", keyCode(KEY_MOUSE), ""},
+        {"resize", keyCode(KEY_RESIZE), ""},
+    });
+}
+
+TEST(TerminalKeys, OtherControlCharactersPassThroughAsTheirByte) {
+    EXPECT_EQ(gameKeyFor(typed(U'\x03')), std::string(1, interruptCharacter));
+    expectKeys({
+        {"Ctrl-A", typed(U'\x01'), "\x01"},
+        {"Ctrl-Z", typed(U'\x1A'), "\x1a"},
+        {"Ctrl-backslash", typed(U'\x1C'), "\x1c"},
+    });
+}
+
+}  // namespace
+}  // namespace platform

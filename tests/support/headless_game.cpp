@@ -1,0 +1,106 @@
+#include "support/headless_game.h"
+
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+#include <unistd.h>
+
+#include "game/play_loop.h"
+#include "game/start_up.h"
+#include "platform/program_exit.h"
+#include "screen/console.h"
+#include "sound/wave_player.h"
+
+namespace testing_support {
+
+double ScriptedRandom::next() {
+    if (values.empty()) return fallback_.next();
+    double value = values.front();
+    values.pop_front();
+    return value;
+}
+
+double wheelDrawFor(int segment) { return (segment - 0.5) / game::wheelSegmentCount; }
+double jokeDrawFor(int jokeIndex) { return (jokeIndex - 0.5) / game::jokeCount; }
+
+HeadlessGame::HeadlessGame() {
+    screen::attachConsole({&display, &keys, &clock, &random});
+    platform::installProgramExit(&exit);
+    sound::installWavePlayer([this](const std::string& file) {
+        sounds.push_back(file);
+        if (onSound) onSound(file);
+    });
+    game::setFailureRoute(game::FailureRoute::None);
+}
+
+HeadlessGame::~HeadlessGame() {
+    sound::installWavePlayer(nullptr);
+    platform::installProgramExit(nullptr);
+    screen::attachConsole({});
+}
+
+Ending HeadlessGame::run(const std::function<void()>& play) {
+    try {
+        play();
+    } catch (const platform::ScriptEnded&) {
+        return Ending::ScriptEnded;
+    } catch (const platform::ProgramEnded& ended) {
+        exitStatus = ended.status;
+        farewell = ended.farewell;
+        return Ending::ProgramEnded;
+    }
+    throw std::logic_error("play returned without the script ending or the program ending");
+}
+
+Ending HeadlessGame::runStartUp() {
+    return run([this] { game::runStartUp(game); });
+}
+
+Ending HeadlessGame::runFrom(game::PlayState first) {
+    return run([this, first] { game::playFrom(game, first); });
+}
+
+std::string HeadlessGame::text(int row, int column, int length) const {
+    return platform::textAt(screen::screenCells(), row, column, length);
+}
+
+std::string HeadlessGame::row(int row) const { return platform::rowText(screen::screenCells(), row); }
+
+const platform::Cell& HeadlessGame::cell(int row, int column) const {
+    return platform::cellAt(screen::screenCells(), row, column);
+}
+
+TemporaryFolder::TemporaryFolder() : previous_(std::filesystem::current_path()) {
+    std::string pattern = (std::filesystem::temp_directory_path() / "chortleon-test-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder");
+    path_ = pattern;
+    std::filesystem::current_path(path_);
+}
+
+TemporaryFolder::~TemporaryFolder() {
+    std::filesystem::current_path(previous_);
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+}
+
+void TemporaryFolder::write(const std::string& name, const std::string& bytes) const {
+    std::ofstream out(path_ / name, std::ios::binary);
+    out << bytes;
+}
+
+std::string TemporaryFolder::read(const std::string& name) const {
+    std::ifstream in(path_ / name, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+bool TemporaryFolder::exists(const std::string& name) const { return std::filesystem::exists(path_ / name); }
+
+std::string jokeFileText(const std::vector<std::pair<std::string, std::string>>& jokes) {
+    std::string text;
+    for (const auto& [clue, answer] : jokes) text += clue + "\r\n" + answer + "\r\n";
+    return text;
+}
+
+}  // namespace testing_support
