@@ -1,5 +1,7 @@
 // Chortleon: the game in the terminal it was started from.
 #include <cstdio>
+#include <exception>
+#include <memory>
 
 #include "game/game_state.h"
 #include "game/start_up.h"
@@ -14,7 +16,14 @@ int main() {
         std::fprintf(stderr, "chortleon: needs a terminal on standard input and output\n");
         return 1;
     }
-    static platform::TerminalConsole terminal;
+    std::unique_ptr<platform::TerminalConsole> terminalHolder;
+    try {
+        terminalHolder = std::make_unique<platform::TerminalConsole>();
+    } catch (const std::exception& failure) {
+        std::fprintf(stderr, "chortleon: cannot use this terminal: %s\n", failure.what());
+        return 1;
+    }
+    platform::TerminalConsole& terminal = *terminalHolder;
     static platform::SystemClock clock;
     static platform::XoshiroRandom random;
     platform::installProgramExit(&terminal);

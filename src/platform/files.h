@@ -14,8 +14,9 @@ public:
     virtual int readByte() = 0;
     // The byte readByte would give next, without taking it.
     virtual int peekByte() = 0;
-    // Fills count bytes; bytes past the end of the file read as zero.
-    virtual void readZeroFilled(char* buffer, std::size_t count) = 0;
+    // Fills count bytes, those past the end of the file with zeros; returns
+    // how many were really read from the file.
+    virtual std::size_t readZeroFilled(char* buffer, std::size_t count) = 0;
     virtual bool seek(long offset) = 0;
     // True once a read failed for a reason other than the end of the file.
     virtual bool failed() const = 0;
@@ -40,6 +41,12 @@ public:
     bool exists(const std::string& path) override;
     bool replaceWhole(const std::string& path, const std::string& contents) override;
 };
+
+// A DOS file name such as "wavs\\splat.wav" with the host's separator.
+std::string hostPath(const std::string& dosPath);
+
+// The folder part of a host path ("" for the current directory).
+std::string folderOf(const std::string& path);
 
 void installFiles(Files* files);
 Files& files();

@@ -26,12 +26,13 @@ public:
         return byte;
     }
 
-    void readZeroFilled(char* buffer, std::size_t count) override {
+    std::size_t readZeroFilled(char* buffer, std::size_t count) override {
         std::size_t got = std::fread(buffer, 1, count, file_);
         if (got < count) {
             if (std::ferror(file_)) failed_ = true;
             std::memset(buffer + got, 0, count - got);
         }
+        return got;
     }
 
     bool seek(long offset) override { return std::fseek(file_, offset, SEEK_SET) == 0; }
@@ -78,6 +79,18 @@ bool HostFiles::replaceWhole(const std::string& path, const std::string& content
     if (complete && ::rename(temporary.c_str(), path.c_str()) == 0) return true;
     ::unlink(temporary.c_str());
     return false;
+}
+
+std::string hostPath(const std::string& dosPath) {
+    std::string path = dosPath;
+    for (char& character : path)
+        if (character == '\\') character = '/';
+    return path;
+}
+
+std::string folderOf(const std::string& path) {
+    std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash);
 }
 
 void installFiles(Files* files) { installedFiles = files; }

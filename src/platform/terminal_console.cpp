@@ -389,12 +389,22 @@ struct TerminalConsole::Impl {
     void restore() {
         if (screen == nullptr) return;
         terminalTakenOver = 0;
+        if (terminalString("rmcup") == nullptr) clearBeforeLeaving();
         endwin();
         delscreen(screen);
         screen = nullptr;
         signalHandlers.uninstall();
         pendingEndSignal = 0;
         terminalResized = 0;
+    }
+
+    // A terminal without a second screen (the Linux console, say) would keep
+    // the board under the shell's prompt and the farewell.
+    static void clearBeforeLeaving() {
+        wbkgdset(stdscr, ' ');
+        werase(stdscr);
+        wnoutrefresh(stdscr);
+        doupdate();
     }
 
     [[noreturn]] void finish(int status, const std::string& farewell) {

@@ -11,8 +11,12 @@ using platform::screenRows;
 // The PC timer ticks 1193182 / 65536 times a second.
 constexpr double timerTicksPerSecond = 1193182.0 / 65536.0;
 constexpr double secondsPerDay = 86400.0;
-// How long a key poll that finds nothing may idle.
+// How long a key poll that finds nothing idles. A wait for input ends the
+// moment a key arrives, so once nothing has come for a while the idle can
+// stretch without delaying any key, and a waiting game costs next to nothing.
 constexpr double pollIdleSeconds = 0.001;
+constexpr double longPollIdleSeconds = 0.010;
+constexpr int emptyPollsBeforeLongIdle = 100;
 constexpr int lastScrollingRow = 24;
 
 struct ConsoleState {
@@ -21,6 +25,7 @@ struct ConsoleState {
     int column = 1;  // 81 after column 80 was written: the cursor waits beyond the row
     int foreground = 7;
     int background = 0;
+    int emptyPollsInARow = 0;
     ConsoleSeams seams;
 };
 
@@ -125,7 +130,12 @@ void printNumber(std::int16_t value, bool endLine) { printText(numberText(value)
 std::string pollKey() {
     showScreen();
     std::string key = console.seams.keyboard->takeKey();
-    if (key.empty()) console.seams.keyboard->waitForKey(pollIdleSeconds);
+    if (!key.empty()) {
+        console.emptyPollsInARow = 0;
+        return key;
+    }
+    bool longWait = ++console.emptyPollsInARow > emptyPollsBeforeLongIdle;
+    console.seams.keyboard->waitForKey(longWait ? longPollIdleSeconds : pollIdleSeconds);
     return key;
 }
 
@@ -141,20 +151,24 @@ void seedRandom(double value) { console.seams.random->seed(value); }
 double nextRandom() { return console.seams.random->next(); }
 
 void countedPause(int counts) {
+    console.emptyPollsInARow = 0;  // an animation runs: its polls stay short
     showScreen();
     console.seams.clock->sleepSeconds(pauseSecondsFor(counts));
 }
 
 void waitClockSeconds(float seconds) {
-    showScreen();
+    console.emptyPollsInARow = 0;
     float start = clockSeconds();
     for (;;) {
+        showScreen();
         float elapsed = clockSeconds() - start;
         if (elapsed < 0) elapsed += static_cast<float>(secondsPerDay);
         if (elapsed >= seconds) return;
         console.seams.clock->sleepSeconds(pollIdleSeconds);
     }
 }
+
+void pauseBriefly() { console.seams.clock->sleepSeconds(pollIdleSeconds); }
 
 const platform::ScreenCells& screenCells() { return console.cells; }
 int cursorRow() { return console.row; }

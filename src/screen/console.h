@@ -50,6 +50,9 @@ void countedPause(int counts);
 // counting a wait that runs past midnight as elapsed time too.
 void waitClockSeconds(float seconds);
 
+// Lets about a millisecond pass, for loops that watch the clock or a port.
+void pauseBriefly();
+
 // Read-only views for callers and tests.
 const platform::ScreenCells& screenCells();
 int cursorRow();

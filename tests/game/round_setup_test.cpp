@@ -75,8 +75,12 @@ TEST_P(BoardCuts, FirstDrawingAndRedrawCutAlike) {
         int column = game::boardLineColumn(static_cast<int>(text.size()));
         EXPECT_EQ(headless.text(row, column, static_cast<int>(text.size())), withOnlyTFound(text)) << "answer row " << row;
     }
-    if (c.clueRows.size() == 1) EXPECT_EQ(headless.text(3, 19, 60), std::string(60, ' '));
-    if (c.answerRows.size() == 1) EXPECT_EQ(headless.text(6, 19, 60), std::string(60, ' '));
+    if (c.clueRows.size() == 1) {
+        EXPECT_EQ(headless.text(3, 19, 60), std::string(60, ' '));
+    }
+    if (c.answerRows.size() == 1) {
+        EXPECT_EQ(headless.text(6, 19, 60), std::string(60, ' '));
+    }
 }
 
 const std::string clue57 = repeatedWord("abcd ", 56) + "?";

@@ -68,8 +68,11 @@ TEST_F(TurnMenu, ActionKeysPlayTheirSoundsAndHandOver) {
         headless.keys.press(c.key);
         EXPECT_EQ(headless.runFrom(game::PlayState::TurnMenu), Ending::ScriptEnded) << c.key;
         ASSERT_FALSE(c.sound && headless.sounds.empty()) << c.key;
-        if (c.sound) EXPECT_EQ(headless.sounds.front(), c.sound) << c.key;
-        if (!c.sound) EXPECT_TRUE(headless.sounds.empty()) << c.key;
+        if (c.sound) {
+            EXPECT_EQ(headless.sounds.front(), c.sound) << c.key;
+        } else {
+            EXPECT_TRUE(headless.sounds.empty()) << c.key;
+        }
         EXPECT_EQ(headless.text(c.row, c.column, static_cast<int>(std::string(c.shownText).size())), c.shownText)
             << c.key;
     }

@@ -49,7 +49,7 @@ Ending HeadlessGame::run(const std::function<void()>& play) {
         farewell = ended.farewell;
         return Ending::ProgramEnded;
     }
-    throw std::logic_error("play returned without the script ending or the program ending");
+    return Ending::Returned;
 }
 
 Ending HeadlessGame::runStartUp() {

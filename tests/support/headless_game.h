@@ -30,7 +30,7 @@ double wheelDrawFor(int segment);
 // The nextRandom value that draws the given joke number (1-604).
 double jokeDrawFor(int jokeIndex);
 
-enum class Ending { ScriptEnded, ProgramEnded };
+enum class Ending { Returned, ScriptEnded, ProgramEnded };
 
 struct HeadlessGame {
     HeadlessGame();
@@ -38,7 +38,7 @@ struct HeadlessGame {
     HeadlessGame(const HeadlessGame&) = delete;
     HeadlessGame& operator=(const HeadlessGame&) = delete;
 
-    // Runs play until the script runs dry or the program ends.
+    // Runs play until it returns, the script runs dry or the program ends.
     Ending run(const std::function<void()>& play);
     Ending runStartUp();                          // the whole program from its start
     Ending runFrom(game::PlayState first);        // play from one state on

@@ -1,0 +1,1 @@
+# Filled in with the emulated ISA bus and the host audio output.

@@ -1,0 +1,27 @@
+#pragma once
+#include <cstdint>
+
+#include "platform/conventional_memory.h"
+
+namespace sound {
+
+struct DmaChannelPorts {
+    std::uint16_t page, address, count, mask, mode, flipFlopClear, status;
+    std::uint8_t statusBit;
+};
+
+// The ports of each of the eight DMA channels.
+const DmaChannelPorts& dmaChannelPorts(int channel);
+
+// The DSP's time-constant byte for the given channels and sample rate.
+std::uint8_t timeConstant(std::int16_t channels, std::int32_t sampleRate);
+
+// Plays one block of 8-bit samples that lies in DMA-reachable memory:
+// programs the DMA controller, sets the rate and mixer on a sound's first
+// block, starts a single-cycle output and waits for terminal count. False
+// when the card did not take the block or never finished it in time, and
+// the sound is then given up.
+bool playDmaBlock(const platform::RealModeBlock& block, std::int16_t length, std::int32_t sampleRate,
+                  std::int32_t byteRate, std::int16_t channels, std::int16_t blockNumber);
+
+}  // namespace sound

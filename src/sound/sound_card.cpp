@@ -1,0 +1,144 @@
+#include "sound/sound_card.h"
+
+#include <cctype>
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+#include "game/letters.h"
+#include "screen/console.h"
+
+namespace sound {
+namespace {
+
+constexpr int resetPortOffset = 0x6, readDataOffset = 0xA, writeStatusOffset = 0xC, readStatusOffset = 0xE;
+constexpr std::uint8_t busyBit = 0x80, dataWaitingBit = 0x80, resetAnswer = 0xAA;
+constexpr int portMeaningNoPort = 203;
+constexpr float resetSettleSeconds = 0.1f, resetAnswerLimitSeconds = 1.0f;
+constexpr float secondsPerDay = 86400.0f;
+
+SoundCardConfig config;
+platform::PortIo* installedBus = nullptr;
+platform::ConventionalMemory* installedMemory = nullptr;
+
+std::uint16_t port(int offset) { return static_cast<std::uint16_t>(config.basePort + offset); }
+
+int hexDigitValue(char character) {
+    if (character >= '0' && character <= '9') return character - '0';
+    if (character >= 'A' && character <= 'F') return character - 'A' + 10;
+    return -1;
+}
+
+// Up to three hexadecimal digits from the start of text; the first other
+// character ends the number.
+int readHexPort(const std::string& text) {
+    int value = 0;
+    for (char character : text) {
+        int digit = hexDigitValue(character);
+        if (digit < 0) break;
+        value = value * 16 + digit;
+    }
+    return value;
+}
+
+// A decimal number read the way BASIC's VAL reads it: blanks, tabs and line
+// ends are skipped anywhere, an optional sign, digits, a point and an
+// exponent after D or E; the first other character ends it.
+double readDecimal(const std::string& text) {
+    std::string number;
+    bool seenPoint = false, seenExponent = false;
+    for (char character : text) {
+        if (character == ' ' || character == '\t' || character == '\r' || character == '\n') continue;
+        bool atStart = number.empty() || (seenExponent && (number.back() == 'E'));
+        if ((character == '+' || character == '-') && atStart) {
+            number += character;
+        } else if (std::isdigit(static_cast<unsigned char>(character))) {
+            number += character;
+        } else if (character == '.' && !seenPoint && !seenExponent) {
+            seenPoint = true;
+            number += character;
+        } else if ((character == 'D' || character == 'E') && !seenExponent && !number.empty()) {
+            seenExponent = true;
+            number += 'E';
+        } else {
+            break;
+        }
+    }
+    return std::strtod(number.c_str(), nullptr);
+}
+
+int nearestHalfToEven(double value) { return static_cast<int>(std::nearbyint(value)); }
+
+}  // namespace
+
+SoundCardConfig& soundCardConfig() { return config; }
+
+void installSoundCard(platform::PortIo* bus, platform::ConventionalMemory* memory) {
+    installedBus = bus;
+    installedMemory = memory;
+}
+
+platform::PortIo& cardBus() { return *installedBus; }
+platform::ConventionalMemory& cardMemory() { return *installedMemory; }
+
+float secondsSince(float start) {
+    float elapsed = screen::clockSeconds() - start;
+    return elapsed < 0 ? elapsed + secondsPerDay : elapsed;
+}
+
+std::int16_t readBlasterSettings() {
+    const char* variable = std::getenv("BLASTER");
+    std::string text = game::upperCased(variable ? variable : "");
+    if (text.empty()) return 0;
+    std::size_t portAt = text.find('A');
+    std::string portText = text.substr(portAt == std::string::npos ? 0 : portAt + 1, 3);
+    int result = readHexPort(portText);
+    if (result == portMeaningNoPort) return -1;
+    if (result > 0) {
+        std::size_t channelAt = text.find('D');
+        double channel = readDecimal(text.substr(channelAt == std::string::npos ? 0 : channelAt + 1));
+        int whole = nearestHalfToEven(channel);
+        config.dmaChannel = static_cast<std::int16_t>(whole);
+        if (whole < 0 || whole > 7) result = -2;
+    }
+    return static_cast<std::int16_t>(result);
+}
+
+void waitSeconds(float seconds) {
+    float start = screen::clockSeconds();
+    for (;;) {
+        float now = screen::clockSeconds();
+        if (now - start >= seconds || now < start) return;
+        screen::pauseBriefly();
+    }
+}
+
+bool resetDsp() {
+    platform::PortIo& bus = cardBus();
+    bus.out(port(resetPortOffset), 1);
+    waitSeconds(resetSettleSeconds);
+    bus.out(port(resetPortOffset), 0);
+    float start = screen::clockSeconds();
+    bool timedOut = false;
+    for (;;) {
+        if (secondsSince(start) > resetAnswerLimitSeconds) timedOut = true;
+        bool answered = (bus.in(port(readStatusOffset)) & dataWaitingBit) != 0;
+        if (answered || timedOut) break;
+        screen::pauseBriefly();
+    }
+    if (timedOut) return false;
+    return bus.in(port(readDataOffset)) == resetAnswer;
+}
+
+bool writeDsp(int value) {
+    platform::PortIo& bus = cardBus();
+    float start = screen::clockSeconds();
+    while (bus.in(port(writeStatusOffset)) & busyBit) {
+        if (secondsSince(start) > cardWaitLimitSeconds) return false;
+        screen::pauseBriefly();
+    }
+    bus.out(port(writeStatusOffset), static_cast<std::uint8_t>(value & 0xFF));
+    return true;
+}
+
+}  // namespace sound

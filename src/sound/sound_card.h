@@ -1,0 +1,42 @@
+#pragma once
+// What the sound driver knows of the card: its settings from BLASTER, and
+// the bus and memory it reaches the card through.
+#include <cstdint>
+
+#include "platform/conventional_memory.h"
+#include "platform/port_io.h"
+
+namespace sound {
+
+struct SoundCardConfig {
+    std::int16_t basePort = 0;
+    std::int16_t dmaChannel = 0;
+};
+
+SoundCardConfig& soundCardConfig();
+
+// The bus and memory the driver uses; the game installs an emulated PC.
+void installSoundCard(platform::PortIo* bus, platform::ConventionalMemory* memory);
+platform::PortIo& cardBus();
+platform::ConventionalMemory& cardMemory();
+
+// BLASTER's base port (above 0), or 0 (no variable, or no port could be
+// read), -1 (the port read as 203) or -2 (a DMA channel outside 0-7).
+std::int16_t readBlasterSettings();
+
+// Resets the DSP; true when it answered 0xAA within a second.
+bool resetDsp();
+
+// Hands a command or data byte to the DSP; false when the DSP did not take
+// it within cardWaitLimitSeconds, and the sound is then given up.
+bool writeDsp(int value);
+
+// A pause measured on clockSeconds that also ends when midnight passes.
+void waitSeconds(float seconds);
+
+inline constexpr float cardWaitLimitSeconds = 0.5f;
+
+// Seconds since start on clockSeconds, across midnight too.
+float secondsSince(float start);
+
+}  // namespace sound

@@ -1,0 +1,21 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+namespace sound {
+
+struct WaveInfo {
+    std::int16_t dataStart = 0;   // bytes in front of the first sample byte
+    std::int32_t dataLength = 0;  // sample bytes
+    std::int16_t channels = 0;
+    std::int32_t sampleRate = 0;
+    std::int32_t byteRate = 0;
+    bool accepted = false;
+};
+
+// Reads a RIFF/WAVE header in its fixed order: fmt chunk, at most one fact
+// chunk, then the data chunk. Only 8-bit sound is accepted. A file that
+// does not exist is not accepted.
+WaveInfo readWaveHeader(const std::string& hostFileName);
+
+}  // namespace sound

@@ -1,0 +1,110 @@
+#include "joke_checker.h"
+
+#include <gtest/gtest.h>
+
+#include "support/headless_game.h"
+
+namespace {
+
+using testing_support::TemporaryFolder;
+using Jokes = std::vector<std::pair<std::string, std::string>>;
+
+Jokes goodJokes(int count) {
+    Jokes jokes;
+    for (int number = 1; number <= count; ++number)
+        jokes.emplace_back("Why did joke " + std::to_string(number) + " cross the board?",
+                           "To reach punch line " + std::to_string(number));
+    return jokes;
+}
+
+tools::JokeCheck checkJokes(const std::string& bytes) {
+    TemporaryFolder folder;
+    folder.write("jokes.dat", bytes);
+    return tools::checkJokeFile("jokes.dat");
+}
+
+TEST(JokeChecker, AGoodFileIsFullyPlayable) {
+    tools::JokeCheck check = checkJokes(testing_support::jokeFileText(goodJokes(604)));
+    EXPECT_TRUE(check.playable());
+    EXPECT_EQ(check.jokeCount, 604);
+    EXPECT_EQ(tools::report(check), "604 jokes, 0 problems: fully playable\n");
+}
+
+TEST(JokeChecker, AShortFileIsNotEnough) {
+    tools::JokeCheck check = checkJokes(testing_support::jokeFileText(goodJokes(603)));
+    EXPECT_FALSE(check.playable());
+    EXPECT_TRUE(check.problems.empty());
+    EXPECT_NE(tools::report(check).find("too few jokes"), std::string::npos);
+}
+
+TEST(JokeChecker, BareLineFeedsReadAsOneLine) {
+    tools::JokeCheck check = checkJokes("Clue one?\nAnswer one\nClue two?\nAnswer two\n");
+    EXPECT_FALSE(check.playable());
+    ASSERT_FALSE(check.problems.empty());
+    EXPECT_EQ(check.problems[0].rule, "holds a line feed without a carriage return before it");
+    EXPECT_EQ(check.jokeCount, 0) << "the one long line is a clue without an answer";
+}
+
+struct RuleCase {
+    const char* name;
+    std::string clue, answer;
+    int line;  // 1 for the clue of joke 1, 2 for its answer
+    std::string ruleStart;
+};
+
+void PrintTo(const RuleCase& c, std::ostream* out) { *out << c.name; }
+
+class JokeRules : public ::testing::TestWithParam<RuleCase> {};
+
+TEST_P(JokeRules, ReportsTheJokeItsLineAndTheRule) {
+    const RuleCase& c = GetParam();
+    Jokes jokes = goodJokes(604);
+    jokes[0] = {c.clue, c.answer};
+    tools::JokeCheck check = checkJokes(testing_support::jokeFileText(jokes));
+    EXPECT_FALSE(check.playable());
+    ASSERT_EQ(check.problems.size(), 1u);
+    EXPECT_EQ(check.problems[0].jokeNumber, (c.line + 1) / 2);
+    EXPECT_EQ(check.problems[0].lineNumber, c.line);
+    EXPECT_EQ(check.problems[0].rule.rfind(c.ruleStart, 0), 0u) << check.problems[0].rule;
+    std::string report = tools::report(check);
+    std::string where = "joke " + std::to_string((c.line + 1) / 2) + ", line " + std::to_string(c.line) + ": ";
+    EXPECT_EQ(report.rfind(where, 0), 0u) << report;
+    EXPECT_NE(report.find("604 jokes, 1 problems: not playable"), std::string::npos) << report;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rules, JokeRules,
+    ::testing::Values(
+        RuleCase{"UnsolvableCharacter", "Why?", "Because {braces}", 2, "holds '{'"},
+        RuleCase{"TildeInAnswer", "Why?", "Approx~imately", 2, "holds '~'"},
+        RuleCase{"NoLetter", "How many?", "42!", 2, "holds no letter"},
+        RuleCase{"TrailingBlank", "Why?", "Just because ", 2, "begins or ends with a blank"},
+        RuleCase{"LongLineWithoutABlank", std::string(58, 'x') + " end", "Fine", 1, "is longer than 57 characters"},
+        RuleCase{"SecondLineTooWide", std::string(10, 'c') + " " + std::string(70, 'd'), "Fine", 1, "its second line is 71"},
+        RuleCase{"TooLongToSolve", "Why?", std::string(56, 'a') + " " + std::string(58, 'b'), 2, "is longer than the two solve fields"},
+        RuleCase{"NotPlainAscii", "Caf\xe9?", "Fine", 1, "holds a character that is not plain ASCII"},
+        RuleCase{"DuplicateAnswer", "Why?", "To reach punch line 2", 4, "repeats the answer of joke 1"}),
+    [](const ::testing::TestParamInfo<RuleCase>& info) { return std::string(info.param.name); });
+
+TEST(JokeChecker, DuplicateClueInDifferentCase) {
+    Jokes jokes = goodJokes(604);
+    jokes[9].first = "WHY DID JOKE 3 CROSS THE BOARD?";
+    tools::JokeCheck check = checkJokes(testing_support::jokeFileText(jokes));
+    ASSERT_EQ(check.problems.size(), 1u);
+    EXPECT_EQ(check.problems[0].jokeNumber, 10);
+    EXPECT_EQ(check.problems[0].lineNumber, 19);
+    EXPECT_EQ(check.problems[0].rule, "repeats the clue of joke 3");
+}
+
+TEST(JokeChecker, AMissingFileAndAMissingLastLineBreak) {
+    TemporaryFolder folder;
+    EXPECT_EQ(tools::checkJokeFile("absent.dat").fileProblem, "cannot be opened");
+    std::string text = testing_support::jokeFileText(goodJokes(604));
+    text.resize(text.size() - 2);
+    tools::JokeCheck check = checkJokes(text);
+    EXPECT_EQ(check.jokeCount, 604);
+    EXPECT_FALSE(check.playable());
+    EXPECT_EQ(check.fileProblem, "does not end with a carriage return and line feed");
+}
+
+}  // namespace

@@ -1,0 +1,16 @@
+// chortleon-jokecheck: tells whether a joke file is fully playable.
+//   chortleon-jokecheck [jokes.dat]
+#include <cstdio>
+
+#include "joke_checker.h"
+
+int main(int argc, char** argv) {
+    if (argc > 2) {
+        std::fprintf(stderr, "usage: chortleon-jokecheck [joke file]\n");
+        return 2;
+    }
+    const char* path = argc == 2 ? argv[1] : "jokes.dat";
+    tools::JokeCheck check = tools::checkJokeFile(path);
+    std::fputs(tools::report(check).c_str(), stdout);
+    return check.playable() ? 0 : 1;
+}

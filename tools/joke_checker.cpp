@@ -1,0 +1,142 @@
+#include "joke_checker.h"
+
+#include <map>
+#include <memory>
+
+#include "game/board_lines.h"
+#include "game/joke_file.h"
+#include "game/letters.h"
+#include "platform/files.h"
+
+namespace tools {
+namespace {
+
+constexpr int longestSolvableAnswer = 114;
+constexpr unsigned char firstTypeable = 32, lastTypeable = 122, lastPlainAscii = 126;
+
+struct Checker {
+    JokeCheck result;
+    std::map<std::string, int> clueSeenAt, answerSeenAt;
+
+    void problem(int joke, int line, const std::string& rule) { result.problems.push_back({joke, line, rule}); }
+
+    void checkPlainText(int joke, int line, const std::string& text) {
+        for (char character : text) {
+            auto code = static_cast<unsigned char>(character);
+            if (character == '\n') {
+                problem(joke, line, "holds a line feed without a carriage return before it");
+                return;
+            }
+            if (code < firstTypeable || code > lastPlainAscii) {
+                problem(joke, line, "holds a character that is not plain ASCII (code " + std::to_string(code) + ")");
+                return;
+            }
+        }
+    }
+
+    // A line longer than the cut must be cut at a blank, and what is left
+    // after the cut must fit the frame's sixty columns.
+    void checkCut(int joke, int line, const std::string& text, bool isClue) {
+        if (static_cast<int>(text.size()) <= game::boardCutLength) return;
+        std::size_t blank = text.find_last_of(' ', game::boardCutLength - 1);
+        if (blank == std::string::npos) {
+            problem(joke, line, "is longer than 57 characters with no blank among its first 57");
+            return;
+        }
+        std::string second = isClue ? text.substr(blank) : game::splitAnswerLine(text).second;
+        if (static_cast<int>(second.size()) > game::boardLineWidth)
+            problem(joke, line, "its second line is " + std::to_string(second.size()) + " characters, wider than the frame's 60");
+    }
+
+    void checkAnswer(int joke, int line, const std::string& answer) {
+        for (char character : answer) {
+            auto code = static_cast<unsigned char>(character);
+            if (code < firstTypeable || code > lastTypeable) {
+                problem(joke, line, std::string("holds '") + character + "', which the solve field cannot take");
+                break;
+            }
+        }
+        bool hasLetter = false;
+        for (char character : answer) hasLetter = hasLetter || game::isLetter(character);
+        if (!hasLetter) problem(joke, line, "holds no letter");
+        if (!answer.empty() && (answer.front() == ' ' || answer.back() == ' '))
+            problem(joke, line, "begins or ends with a blank, which no one would type");
+        if (static_cast<int>(answer.size()) > longestSolvableAnswer)
+            problem(joke, line, "is longer than the two solve fields' 114 characters");
+    }
+
+    void checkRepeat(std::map<std::string, int>& seenAt, int joke, int line, const std::string& text, const char* what) {
+        auto [place, isNew] = seenAt.emplace(game::upperCased(text), joke);
+        if (!isNew) problem(joke, line, std::string("repeats the ") + what + " of joke " + std::to_string(place->second));
+    }
+
+    void checkJoke(int joke, const std::string& clue, const std::string& answer) {
+        int clueLine = 2 * joke - 1, answerLine = 2 * joke;
+        checkPlainText(joke, clueLine, clue);
+        checkPlainText(joke, answerLine, answer);
+        checkCut(joke, clueLine, clue, true);
+        checkCut(joke, answerLine, answer, false);
+        checkAnswer(joke, answerLine, answer);
+        checkRepeat(clueSeenAt, joke, clueLine, clue, "clue");
+        checkRepeat(answerSeenAt, joke, answerLine, answer, "answer");
+    }
+};
+
+// The game drops a line feed only right after a carriage return; a last
+// line without its CR LF still reads, but is not what the file should hold.
+bool endsWithLineBreak(const std::string& path) {
+    std::unique_ptr<platform::InputFile> file = platform::files().openForReading(path);
+    int last = -1, beforeLast = -1;
+    for (int byte = file->readByte(); byte >= 0; byte = file->readByte()) {
+        beforeLast = last;
+        last = byte;
+    }
+    return beforeLast == '\r' && last == '\n';
+}
+
+}  // namespace
+
+bool JokeCheck::playable() const { return fileProblem.empty() && problems.empty() && jokeCount >= requiredJokes; }
+
+JokeCheck checkJokeFile(const std::string& path) {
+    Checker checker;
+    std::unique_ptr<platform::InputFile> file = platform::files().openForReading(path);
+    if (!file) {
+        checker.result.fileProblem = "cannot be opened";
+        return checker.result;
+    }
+    for (int joke = 1;; ++joke) {
+        std::optional<std::string> clue = game::readJokeLine(*file);
+        if (!clue) break;
+        std::optional<std::string> answer = game::readJokeLine(*file);
+        if (!answer) {
+            checker.checkPlainText(joke, 2 * joke - 1, *clue);
+            checker.problem(joke, 2 * joke - 1, "is a clue without an answer line after it");
+            break;
+        }
+        checker.result.jokeCount = joke;
+        checker.checkJoke(joke, *clue, *answer);
+    }
+    file.reset();
+    if (checker.result.jokeCount > 0 && !endsWithLineBreak(path))
+        checker.result.fileProblem = "does not end with a carriage return and line feed";
+    return checker.result;
+}
+
+std::string report(const JokeCheck& check) {
+    std::string text;
+    for (const JokeProblem& problem : check.problems)
+        text += "joke " + std::to_string(problem.jokeNumber) + ", line " + std::to_string(problem.lineNumber) + ": " +
+                (problem.lineNumber % 2 == 1 ? "the clue " : "the answer ") + problem.rule + "\n";
+    if (!check.fileProblem.empty()) text += "the file " + check.fileProblem + "\n";
+    text += std::to_string(check.jokeCount) + " jokes, " + std::to_string(check.problems.size()) + " problems: ";
+    if (check.playable())
+        text += "fully playable\n";
+    else if (check.problems.empty() && check.fileProblem.empty())
+        text += "too few jokes: the game draws numbers 1 to " + std::to_string(requiredJokes) + "\n";
+    else
+        text += "not playable\n";
+    return text;
+}
+
+}  // namespace tools
