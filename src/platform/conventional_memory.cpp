@@ -1,43 +1,59 @@
 #include "platform/conventional_memory.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace platform {
 namespace {
-// Blocks are handed out above the first 128 KB, where DOS and the program
-// itself would sit.
+
+// DOS, its drivers and the game's own program image sit below this address;
+// video memory starts at 640 KB. Blocks come from the free paragraphs between.
 constexpr std::uint32_t firstFreeAddress = 0x20000;
+constexpr std::uint32_t endOfConventionalMemory = 0xA0000;
+constexpr std::uint32_t paragraphBytes = 16;
+
+std::uint32_t roundUpToParagraph(std::uint32_t address) {
+    return (address + paragraphBytes - 1) / paragraphBytes * paragraphBytes;
+}
+
+std::uint32_t dmaPageOf(std::uint32_t address) { return address / ConventionalMemory::dmaPageBytes; }
+
+// The lowest start at or after `from` whose block stays within one DMA page.
+std::uint32_t startWithinOnePage(std::uint32_t from, std::uint32_t size) {
+    std::uint32_t start = roundUpToParagraph(from);
+    if (dmaPageOf(start) != dmaPageOf(start + size - 1))
+        start = (dmaPageOf(start) + 1) * ConventionalMemory::dmaPageBytes;
+    return start;
+}
+
 }  // namespace
 
 ConventionalMemory::ConventionalMemory() : bytes_(totalBytes, 0) {}
 
 RealModeBlock ConventionalMemory::allocate(std::uint32_t size) {
     if (size == 0 || size > dmaPageBytes) return {};
-    std::sort(inUse_.begin(), inUse_.end(), [](const Range& a, const Range& b) { return a.start < b.start; });
-    std::uint32_t candidate = firstFreeAddress;
-    for (std::size_t index = 0;; ++index) {
-        // Move past a page boundary the block would cross.
-        if ((candidate >> 16) != ((candidate + size - 1) >> 16)) candidate = (candidate + size - 1) & ~(dmaPageBytes - 1);
-        if (candidate + size > totalBytes) return {};
-        if (index == inUse_.size() || candidate + size <= inUse_[index].start) break;
-        candidate = std::max(candidate, inUse_[index].start + inUse_[index].size);
+    std::uint32_t gapStart = firstFreeAddress;
+    for (std::size_t index = 0; index <= inUse_.size(); ++index) {
+        std::uint32_t gapEnd = index < inUse_.size() ? inUse_[index].start : endOfConventionalMemory;
+        std::uint32_t start = startWithinOnePage(gapStart, size);
+        if (start + size <= gapEnd) {
+            inUse_.insert(inUse_.begin() + static_cast<std::ptrdiff_t>(index), Range{start, size});
+            return RealModeBlock{static_cast<std::uint16_t>(start / paragraphBytes), 0, size};
+        }
+        if (index < inUse_.size()) gapStart = inUse_[index].start + inUse_[index].size;
     }
-    inUse_.push_back({candidate, size});
-    RealModeBlock block;
-    block.segment = static_cast<std::uint16_t>(candidate >> 4);
-    block.offset = static_cast<std::uint16_t>(candidate & 0xF);
-    block.size = size;
-    return block;
+    return {};
 }
 
 void ConventionalMemory::release(const RealModeBlock& block) {
     std::uint32_t start = block.physicalAddress();
-    inUse_.erase(std::remove_if(inUse_.begin(), inUse_.end(), [start](const Range& range) { return range.start == start; }),
-                 inUse_.end());
+    auto found = std::find_if(inUse_.begin(), inUse_.end(), [start](const Range& range) { return range.start == start; });
+    if (found != inUse_.end()) inUse_.erase(found);
 }
 
 std::uint8_t* ConventionalMemory::bytesAt(std::uint32_t physicalAddress) {
-    return bytes_.data() + (physicalAddress % totalBytes);
+    if (physicalAddress >= totalBytes) throw std::out_of_range("physical address beyond the first megabyte");
+    return bytes_.data() + physicalAddress;
 }
 
 }  // namespace platform

@@ -139,6 +139,52 @@ TEST_F(GameInTerminal, PlaysARoundToItsSolution) {
     EXPECT_EQ(terminal->waitForExit(), 0);
 }
 
+TEST_F(GameInTerminal, SavedScoresAreThereAtTheNextStart) {
+    {
+        auto terminal = start();
+        ASSERT_TRUE(terminal->waitForAt(14, 38, "Y or N"));
+        terminal->sendKey("n");
+        ASSERT_TRUE(terminal->waitFor("How many Players"));
+        terminal->type("2");
+        ASSERT_TRUE(terminal->waitFor("Name of Player 1 .."));
+        terminal->type("ann");
+        terminal->sendKey("Enter");
+        ASSERT_TRUE(terminal->waitFor("Name of Player 2 .."));
+        terminal->type("bob");
+        terminal->sendKey("Enter");
+        ASSERT_TRUE(terminal->waitFor("Is this question O.K?"));
+        terminal->type("y");
+        ASSERT_TRUE(terminal->waitFor("SELECT"));
+        terminal->type("sg");
+        ASSERT_TRUE(terminal->waitFor("GUESS"));
+        terminal->type("a bulldozer");
+        terminal->sendKey("Enter");
+        ASSERT_TRUE(terminal->waitFor("Congrats!!"));
+        terminal->type("k");
+        ASSERT_TRUE(terminal->waitFor("Is this question O.K?"));
+        terminal->type("y");
+        ASSERT_TRUE(terminal->waitFor("SELECT"));
+        terminal->type("q");
+        ASSERT_TRUE(terminal->waitFor("Are you sure you want to Quit?"));
+        terminal->type("y");
+        ASSERT_TRUE(terminal->waitFor("Wanna save the scores?"));
+        terminal->type("y");
+        EXPECT_EQ(terminal->waitForExit(), 0);
+    }
+    EXPECT_EQ(folder.read("scores.txt"), " 2 \r\nANN\r\n 200 \r\nBOB\r\n 0 \r\n");
+
+    auto terminal = start();
+    ASSERT_TRUE(terminal->waitForAt(14, 38, "Y or N"));
+    terminal->sendKey("n");
+    ASSERT_TRUE(terminal->waitFor("Wanna keep the existing names and scores?"));
+    terminal->type("y");
+    ASSERT_TRUE(terminal->waitFor("Is this question O.K?"));
+    ShownScreen board = terminal->screen();
+    EXPECT_EQ(shownText(board, 10, 24, 3), "ANN");
+    EXPECT_EQ(shownText(board, 11, 23, 4), "$200");
+    EXPECT_EQ(shownText(board, 10, 40, 3), "BOB");
+}
+
 TEST(GameOutsideATerminal, RefusesWithOneLineAndStatusOne) {
     std::string command = binary + " </dev/null 2>&1 >/dev/null";
     std::FILE* pipe = ::popen(command.c_str(), "r");

@@ -152,6 +152,10 @@ void TmuxTerminal::resize(int columns, int rows) {
     tmux("resize-window -t 0 -x " + std::to_string(columns) + " -y " + std::to_string(rows));
 }
 
+void TmuxTerminal::pipeOutputTo(const std::filesystem::path& file) {
+    tmux("pipe-pane -O -t 0 " + quoted("cat >> " + quoted(file.string())));
+}
+
 ShownScreen TmuxTerminal::screen() { return parseCapture(tmux("capture-pane -t 0 -p -e -N"), rows_, columns_); }
 
 std::string TmuxTerminal::rowText(int row) {

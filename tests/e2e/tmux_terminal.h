@@ -38,6 +38,8 @@ public:
     // Text typed literally, character by character.
     void type(const std::string& text);
     void resize(int columns, int rows);
+    // Appends everything the program writes to the terminal to the file.
+    void pipeOutputTo(const std::filesystem::path& file);
 
     ShownScreen screen();
     std::string rowText(int row);  // 1-based, as UTF-8

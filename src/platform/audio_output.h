@@ -1,0 +1,36 @@
+#pragma once
+// Where the emulated card's sound goes on the host: 8-bit unsigned mono
+// samples, handed over a little ahead of the moment they are heard.
+#include <cstddef>
+#include <cstdint>
+
+namespace platform {
+
+// How far ahead of the listener the host outputs want their samples: one
+// device buffer (at most about 12 ms, see SdlAudioOutput) plus room for the
+// card's 1 ms polling steps and the scheduler's jitter.
+inline constexpr double hostFeedAheadSeconds = 0.020;
+
+class AudioOutput {
+public:
+    virtual ~AudioOutput() = default;
+
+    // Plays the samples after those handed over before. A rate unlike the
+    // last one's starts the device anew at that rate.
+    virtual void queueSamples(const std::uint8_t* samples, std::size_t count, int rate) = 0;
+
+    // How long before a sample is heard the card hands it over. The card
+    // reports a block done when its last byte is handed over, so this is
+    // also how much sound is left to play at that moment.
+    virtual double feedAheadSeconds() const = 0;
+
+    // For a device whose clock runs faster than the host's: how much sooner
+    // than the card's schedule it wants more sound. 0 while it keeps pace.
+    virtual double shortfallSeconds() { return 0; }
+
+    // The card has been reset: a moment to get the host's audio ready so the
+    // first sound does not wait for it.
+    virtual void warmUp() {}
+};
+
+}  // namespace platform
