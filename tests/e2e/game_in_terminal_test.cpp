@@ -1,6 +1,7 @@
 // The real binary in tmux at 80x25, read back as the terminal shows it.
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdio>
 #include <fstream>
 
@@ -27,6 +28,44 @@ void expectColours(const ShownScreen& screen, int row, int column, int dosForegr
     const e2e::ShownCell& cell = screen.at(row - 1).at(column - 1);
     EXPECT_EQ(cell.foreground, ansiOf[dosForeground]) << "row " << row << " column " << column;
     EXPECT_EQ(cell.background, ansiOf[dosBackground]) << "row " << row << " column " << column;
+}
+
+// Answers the sound question with no, then gives the players' names, and
+// waits for the first joke.
+void setUpPlayers(TmuxTerminal& terminal, const std::vector<std::string>& names) {
+    ASSERT_TRUE(terminal.waitForAt(14, 38, "Y or N"));
+    terminal.sendKey("n");
+    ASSERT_TRUE(terminal.waitFor("How many Players"));
+    terminal.type(std::to_string(names.size()));
+    for (std::size_t player = 1; player <= names.size(); ++player) {
+        ASSERT_TRUE(terminal.waitFor("Name of Player " + std::to_string(player) + " .."));
+        terminal.type(names[player - 1]);
+        terminal.sendKey("Enter");
+    }
+    ASSERT_TRUE(terminal.waitFor("Is this question O.K?"));
+}
+
+// From the turn menu: solves the joke and accepts the next one.
+void solveAndGoOn(TmuxTerminal& terminal) {
+    terminal.type("sg");
+    ASSERT_TRUE(terminal.waitFor("GUESS"));
+    terminal.type("a BullDozer");
+    terminal.sendKey("Enter");
+    ASSERT_TRUE(terminal.waitFor("Congrats!!  You guessed it!  You get an extra $200"));
+    terminal.type("k");
+    ASSERT_TRUE(terminal.waitFor("Is this question O.K?")) << "the solver kicks off the next round";
+    terminal.type("y");
+    ASSERT_TRUE(terminal.waitFor("SELECT"));
+}
+
+// From the turn menu: quits, answering the save question.
+void quitSaying(TmuxTerminal& terminal, const std::string& saveAnswer) {
+    terminal.type("q");
+    ASSERT_TRUE(terminal.waitFor("Are you sure you want to Quit?"));
+    terminal.type("y");
+    ASSERT_TRUE(terminal.waitFor("Wanna save the scores?"));
+    terminal.type(saveAnswer);
+    EXPECT_EQ(terminal.waitForExit(), 0);
 }
 
 struct GameInTerminal : ::testing::Test {
@@ -99,77 +138,31 @@ TEST_F(GameInTerminal, DrawsTheBoardWithItsFramesLabelsAndColours) {
 
 TEST_F(GameInTerminal, PlaysARoundToItsSolution) {
     auto terminal = start();
-    ASSERT_TRUE(terminal->waitForAt(14, 38, "Y or N"));
-    terminal->sendKey("n");
-    ASSERT_TRUE(terminal->waitFor("How many Players"));
-    terminal->type("1");
-    ASSERT_TRUE(terminal->waitFor("Name of Player 1 .."));
-    terminal->type("zed");
-    terminal->sendKey("Enter");
-    ASSERT_TRUE(terminal->waitFor("Is this question O.K?"));
+    setUpPlayers(*terminal, {"zed"});
     terminal->type("y");
     ASSERT_TRUE(terminal->waitFor("SELECT"));
     ShownScreen menu = terminal->screen();
     EXPECT_TRUE(menu[8][20].blink) << "PLAYER 1 blinks while on turn";
-    terminal->type("s");
-    ASSERT_TRUE(terminal->waitFor("So you reckon you know what the answer is?"));
-    terminal->type("g");
+    terminal->type("sg");
     ASSERT_TRUE(terminal->waitFor("GUESS"));
     terminal->type("a bull dozer");
     terminal->sendKey("Enter");
     ASSERT_TRUE(terminal->waitFor("You idiot!!  You got it wrong!"));
     terminal->type("k");
     ASSERT_TRUE(terminal->waitFor("SELECT"));
-    terminal->type("s");
-    ASSERT_TRUE(terminal->waitFor("So you reckon you know what the answer is?"));
-    terminal->type("g");
-    ASSERT_TRUE(terminal->waitFor("GUESS"));
-    terminal->type("a BullDozer");
-    terminal->sendKey("Enter");
-    ASSERT_TRUE(terminal->waitFor("Congrats!!  You guessed it!  You get an extra $200"));
-    terminal->type("k");
-    ASSERT_TRUE(terminal->waitFor("Is this question O.K?")) << "the solver kicks off the next round";
-    terminal->type("y");
-    ASSERT_TRUE(terminal->waitFor("SELECT"));
-    terminal->type("q");
-    ASSERT_TRUE(terminal->waitFor("Are you sure you want to Quit?"));
-    terminal->type("y");
-    ASSERT_TRUE(terminal->waitFor("Wanna save the scores?"));
-    terminal->type("n");
-    EXPECT_EQ(terminal->waitForExit(), 0);
+    solveAndGoOn(*terminal);
+    quitSaying(*terminal, "n");
+    EXPECT_FALSE(folder.exists("scores.txt"));
 }
 
 TEST_F(GameInTerminal, SavedScoresAreThereAtTheNextStart) {
     {
         auto terminal = start();
-        ASSERT_TRUE(terminal->waitForAt(14, 38, "Y or N"));
-        terminal->sendKey("n");
-        ASSERT_TRUE(terminal->waitFor("How many Players"));
-        terminal->type("2");
-        ASSERT_TRUE(terminal->waitFor("Name of Player 1 .."));
-        terminal->type("ann");
-        terminal->sendKey("Enter");
-        ASSERT_TRUE(terminal->waitFor("Name of Player 2 .."));
-        terminal->type("bob");
-        terminal->sendKey("Enter");
-        ASSERT_TRUE(terminal->waitFor("Is this question O.K?"));
+        setUpPlayers(*terminal, {"ann", "bob"});
         terminal->type("y");
         ASSERT_TRUE(terminal->waitFor("SELECT"));
-        terminal->type("sg");
-        ASSERT_TRUE(terminal->waitFor("GUESS"));
-        terminal->type("a bulldozer");
-        terminal->sendKey("Enter");
-        ASSERT_TRUE(terminal->waitFor("Congrats!!"));
-        terminal->type("k");
-        ASSERT_TRUE(terminal->waitFor("Is this question O.K?"));
-        terminal->type("y");
-        ASSERT_TRUE(terminal->waitFor("SELECT"));
-        terminal->type("q");
-        ASSERT_TRUE(terminal->waitFor("Are you sure you want to Quit?"));
-        terminal->type("y");
-        ASSERT_TRUE(terminal->waitFor("Wanna save the scores?"));
-        terminal->type("y");
-        EXPECT_EQ(terminal->waitForExit(), 0);
+        solveAndGoOn(*terminal);
+        quitSaying(*terminal, "y");
     }
     EXPECT_EQ(folder.read("scores.txt"), " 2 \r\nANN\r\n 200 \r\nBOB\r\n 0 \r\n");
 
@@ -183,6 +176,39 @@ TEST_F(GameInTerminal, SavedScoresAreThereAtTheNextStart) {
     EXPECT_EQ(shownText(board, 10, 24, 3), "ANN");
     EXPECT_EQ(shownText(board, 11, 23, 4), "$200");
     EXPECT_EQ(shownText(board, 10, 40, 3), "BOB");
+}
+
+TEST_F(GameInTerminal, ASmallWindowWaitsWithANoticeAndKeepsTheKeys) {
+    auto terminal = start();
+    ASSERT_TRUE(terminal->waitForAt(14, 38, "Y or N"));
+    terminal->sendKey("n");
+    ASSERT_TRUE(terminal->waitFor("How many Players"));
+    terminal->resize(70, 20);
+    ASSERT_TRUE(terminal->waitFor("80 columns by 25 rows"));
+    terminal->type("1");  // typed while the window is too small
+    terminal->resize(80, 25);
+    ASSERT_TRUE(terminal->waitFor("Name of Player 1 .."));
+    ShownScreen board = terminal->screen();
+    EXPECT_EQ(shownText(board, 1, 1, 15), " ┌───────────┐ ") << "the board came back whole";
+    EXPECT_EQ(shownText(board, 24, 24, 34), "*   *   *  THE CHORTLEON *   *   *");
+    EXPECT_EQ(shownText(board, 9, 21, 8), "PLAYER 1");
+}
+
+TEST_F(GameInTerminal, CtrlCAndTerminationSignalsRestoreTheTerminal) {
+    struct Case {
+        const char* how;
+        int status;
+    };
+    for (const Case& c : {Case{"C-c", 130}, Case{"TERM", 143}, Case{"HUP", 129}}) {
+        auto terminal = start();
+        ASSERT_TRUE(terminal->waitForAt(14, 38, "Y or N"));
+        if (std::string(c.how) == "C-c")
+            terminal->sendKey(c.how);
+        else
+            ::kill(terminal->programPid(), std::string(c.how) == "TERM" ? SIGTERM : SIGHUP);
+        EXPECT_EQ(terminal->waitForExit(), c.status) << c.how;
+        EXPECT_EQ(terminal->rowText(14).find("Y or N"), std::string::npos) << "the main screen is back after " << c.how;
+    }
 }
 
 TEST(GameOutsideATerminal, RefusesWithOneLineAndStatusOne) {
