@@ -37,11 +37,6 @@ std::string typeGuess(const GameState& game) {
     return guess;
 }
 
-void keyWithSplat(const GameState& game) {
-    screen::waitForKey();
-    playEffect(game, sound::splatWave);
-}
-
 PlayState winRound(GameState& game) {
     screen::setColor(15, 1);
     screen::moveCursor(16, 24);
@@ -52,7 +47,7 @@ PlayState winRound(GameState& game) {
     screen::moveCursor(18, 24);
     screen::printText("Press any key .. You get to kick off the next round", screen::lineEnd);
     playEffect(game, sound::whoopWave);
-    keyWithSplat(game);
+    screen::waitForKeyWithSplat(game);
     screen::drawJokeFrame();
     return PlayState::RoundSetUp;
 }
@@ -71,7 +66,7 @@ PlayState loseHalfOnWrongGuess(GameState& game) {
     passTurn(game);
     screen::showPlayers(game);
     playEffect(game, sound::terminatedWave);
-    keyWithSplat(game);
+    screen::waitForKeyWithSplat(game);
     return PlayState::TurnMenu;
 }
 

@@ -15,12 +15,6 @@
 namespace game {
 namespace {
 
-std::string keyWithSplat(const GameState& game) {
-    std::string key = screen::waitForKey();
-    playEffect(game, sound::splatWave);
-    return key;
-}
-
 PlayState turnAwayShortOfMoney(GameState& game) {
     screen::setColor(7, 1);
     screen::moveCursor(15, 28);
@@ -39,7 +33,7 @@ void askPrice() {
 
 char chooseVowel(const GameState& game) {
     for (;;) {
-        std::string key = keyWithSplat(game);
+        std::string key = screen::waitForKeyWithSplat(game);
         if (key.size() == 1 && isVowel(upperLetter(key[0]))) return upperLetter(key[0]);
     }
 }
@@ -48,7 +42,7 @@ void pressAnyKeyBelow(const GameState& game) {
     screen::setColor(7, 1);
     screen::moveCursor(19, 42);
     screen::printText("Press any key");
-    keyWithSplat(game);
+    screen::waitForKeyWithSplat(game);
 }
 
 }  // namespace
@@ -59,7 +53,7 @@ PlayState buyVowel(GameState& game) {
     int buyer = game.players.currentPlayer;
     if (game.players.playerScores[buyer] < vowelPrice) return turnAwayShortOfMoney(game);
     askPrice();
-    if (keyWithSplat(game) == "n") return PlayState::SpinWheel;
+    if (screen::waitForKeyWithSplat(game) == "n") return PlayState::SpinWheel;
 
     screen::setColor(30, 1);
     screen::moveCursor(17, 28);

@@ -21,267 +21,21 @@
 #include <type_traits>
 #include <vector>
 
-#include "platform/cp437.h"
+#include "platform/terminal_colours.h"
+#include "platform/terminal_glyphs.h"
 #include "platform/terminal_keys.h"
+#include "platform/terminal_signals.h"
 
 namespace platform {
 namespace {
 
 constexpr int escapeDelayMilliseconds = 25;
 constexpr int interruptExitStatus = 130;  // what a shell reports for Ctrl-C
-constexpr int signalExitBase = 128;
 constexpr double blinkPeriodSeconds = 1.0;
 constexpr int sizeNoticeRecheckMilliseconds = 500;
 constexpr std::string_view sizeNotice = "Please make the window at least 80 columns by 25 rows";
 constexpr int noticeForeground = 7;
 constexpr int noticeBackground = 0;
-
-// ---------------------------------------------------------------------------
-// Leaving the terminal usable from a signal handler. The handlers may only
-// make async-signal-safe calls, so the reset sequence is looked up in the
-// terminal description at start-up and kept as plain bytes.
-
-struct EmergencyReset {
-    char sequence[512] = {};
-    std::size_t length = 0;
-    termios savedModes{};
-    bool haveSavedModes = false;
-};
-
-EmergencyReset emergencyReset;
-volatile std::sig_atomic_t terminalTakenOver = 0;
-volatile std::sig_atomic_t pendingEndSignal = 0;
-volatile std::sig_atomic_t terminalResized = 0;
-
-constexpr int endSignals[] = {SIGTERM, SIGHUP, SIGINT};
-constexpr int crashSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
-
-void emergencyRestore() {
-    if (!terminalTakenOver) return;
-    terminalTakenOver = 0;
-    ssize_t written = write(STDOUT_FILENO, emergencyReset.sequence, emergencyReset.length);
-    (void)written;  // nothing more can be done from here if the write fails
-    if (emergencyReset.haveSavedModes) tcsetattr(STDIN_FILENO, TCSANOW, &emergencyReset.savedModes);
-}
-
-void onCrashSignal(int signalNumber) {
-    emergencyRestore();
-    std::signal(signalNumber, SIG_DFL);
-    std::raise(signalNumber);
-}
-
-// The console ends the program properly the next time the game calls it,
-// which it does whenever it waits. A second signal means it did not come
-// back, so the program leaves at once.
-void onEndSignal(int signalNumber) {
-    if (pendingEndSignal != 0) {
-        emergencyRestore();
-        _exit(signalExitBase + signalNumber);
-    }
-    pendingEndSignal = signalNumber;
-}
-
-// The console handles the new size itself (see applyPendingResize), so that
-// noticing a resize costs no system call.
-void onResizeSignal(int) { terminalResized = 1; }
-
-// Terminal descriptions may hold padding such as "$<5>", which is a delay
-// for the terminal library and not bytes for the terminal.
-std::string withoutPadding(std::string_view capability) {
-    std::string bytes;
-    for (std::size_t index = 0; index < capability.size(); ++index) {
-        if (capability.substr(index, 2) == "$<") {
-            std::size_t close = capability.find('>', index);
-            if (close != std::string_view::npos) {
-                index = close;
-                continue;
-            }
-        }
-        bytes += capability[index];
-    }
-    return bytes;
-}
-
-const char* terminalString(const char* capabilityName) {
-    char* value = tigetstr(capabilityName);
-    if (value == nullptr || value == reinterpret_cast<char*>(-1)) return nullptr;
-    return value;
-}
-
-void appendToEmergencyReset(const char* capabilityName) {
-    const char* value = terminalString(capabilityName);
-    if (value == nullptr) return;
-    std::string bytes = withoutPadding(value);
-    if (emergencyReset.length + bytes.size() > sizeof emergencyReset.sequence) return;
-    std::memcpy(emergencyReset.sequence + emergencyReset.length, bytes.data(), bytes.size());
-    emergencyReset.length += bytes.size();
-}
-
-// Plain attributes and colours, visible cursor, normal keypad, main screen.
-void prepareEmergencyReset() {
-    emergencyReset.length = 0;
-    for (const char* capabilityName : {"sgr0", "op", "cnorm", "rmkx", "rmcup"})
-        appendToEmergencyReset(capabilityName);
-}
-
-class SignalHandlers {
-public:
-    void install() {
-        for (int signalNumber : endSignals) replace(signalNumber, onEndSignal, SA_RESTART);
-        replace(SIGWINCH, onResizeSignal, SA_RESTART);
-        for (int signalNumber : crashSignals) replace(signalNumber, onCrashSignal, SA_RESETHAND);
-    }
-
-    void uninstall() {
-        for (const Saved& saved : saved_) sigaction(saved.signalNumber, &saved.previous, nullptr);
-        saved_.clear();
-    }
-
-private:
-    struct Saved {
-        int signalNumber;
-        struct sigaction previous;
-    };
-
-    void replace(int signalNumber, void (*handler)(int), int flags) {
-        struct sigaction action {};
-        action.sa_handler = handler;
-        action.sa_flags = flags;
-        sigemptyset(&action.sa_mask);
-        Saved saved{signalNumber, {}};
-        if (sigaction(signalNumber, &action, &saved.previous) == 0) saved_.push_back(saved);
-    }
-
-    std::vector<Saved> saved_;
-};
-
-// ---------------------------------------------------------------------------
-// Colours: the 16 DOS foregrounds on the 8 DOS backgrounds. The colour pair
-// of a cell is foreground * 8 + background; pair 0 is made black on black.
-
-constexpr int backgroundCount = 8;
-constexpr int baseColourCount = 8;
-constexpr int brightColourCount = 16;
-constexpr int dosToAnsi[baseColourCount] = {0, 4, 2, 6, 1, 5, 3, 7};
-
-class ColourScheme {
-public:
-    void setUp() {
-        if (!has_colors() || start_color() == ERR) return;
-        if (COLORS >= brightColourCount && COLOR_PAIRS >= brightColourCount * backgroundCount)
-            mode_ = Mode::sixteenColours;
-        else if (COLORS >= baseColourCount && COLOR_PAIRS >= baseColourCount * backgroundCount)
-            mode_ = Mode::eightColoursWithBold;
-        else
-            return;
-        assume_default_colors(COLOR_BLACK, COLOR_BLACK);
-        int foregroundCount = mode_ == Mode::sixteenColours ? brightColourCount : baseColourCount;
-        for (int foreground = 0; foreground < foregroundCount; ++foreground)
-            for (int background = 0; background < backgroundCount; ++background)
-                if (int pair = pairIndex(foreground, background); pair != 0)
-                    init_pair(static_cast<short>(pair), static_cast<short>(ansiColour(foreground)),
-                              static_cast<short>(ansiColour(background)));
-    }
-
-    int pairFor(int foreground, int background) const {
-        switch (mode_) {
-        case Mode::sixteenColours: return pairIndex(foreground, background);
-        case Mode::eightColoursWithBold: return pairIndex(foreground % baseColourCount, background);
-        case Mode::monochrome: return 0;
-        }
-        return 0;
-    }
-
-    attr_t attributesFor(int foreground, int background) const {
-        bool bright = foreground >= baseColourCount;
-        switch (mode_) {
-        case Mode::sixteenColours: return A_NORMAL;
-        case Mode::eightColoursWithBold: return bright ? A_BOLD : A_NORMAL;
-        case Mode::monochrome: return (bright ? A_BOLD : A_NORMAL) | (background != 0 ? A_REVERSE : A_NORMAL);
-        }
-        return A_NORMAL;
-    }
-
-private:
-    enum class Mode { monochrome, eightColoursWithBold, sixteenColours };
-
-    static int pairIndex(int foreground, int background) { return foreground * backgroundCount + background; }
-
-    static int ansiColour(int dosColour) {
-        int ansi = dosToAnsi[dosColour % baseColourCount];
-        return dosColour >= baseColourCount ? ansi + baseColourCount : ansi;
-    }
-
-    Mode mode_ = Mode::monochrome;
-};
-
-// ---------------------------------------------------------------------------
-// Glyphs: each code page 437 byte as the character the terminal shows.
-
-constexpr int characterCount = 256;
-
-chtype lineDrawingCharacter(LineDrawingPiece piece) {
-    switch (piece) {
-    case LineDrawingPiece::upperLeftCorner: return ACS_ULCORNER;
-    case LineDrawingPiece::upperRightCorner: return ACS_URCORNER;
-    case LineDrawingPiece::lowerLeftCorner: return ACS_LLCORNER;
-    case LineDrawingPiece::lowerRightCorner: return ACS_LRCORNER;
-    case LineDrawingPiece::horizontalLine: return ACS_HLINE;
-    case LineDrawingPiece::verticalLine: return ACS_VLINE;
-    case LineDrawingPiece::teePointingRight: return ACS_LTEE;
-    case LineDrawingPiece::teePointingLeft: return ACS_RTEE;
-    case LineDrawingPiece::teePointingUp: return ACS_BTEE;
-    case LineDrawingPiece::teePointingDown: return ACS_TTEE;
-    case LineDrawingPiece::cross: return ACS_PLUS;
-    case LineDrawingPiece::shade: return ACS_CKBOARD;
-    case LineDrawingPiece::solidBlock: return ACS_BLOCK;
-    }
-    return '+';
-}
-
-bool localeIsUtf8() {
-    const char* codeset = nl_langinfo(CODESET);
-    return codeset != nullptr && std::strcmp(codeset, "UTF-8") == 0;
-}
-
-class GlyphSet {
-public:
-    // Needs the terminal started: the line-drawing set comes from it.
-    void setUp() {
-        unicode_ = localeIsUtf8();
-        for (int character = 0; character < characterCount; ++character) {
-            auto byte = static_cast<std::uint8_t>(character);
-            wide_[character] = unicode_ ? singleWidthGlyph(byte) : L' ';
-            std::optional<LineDrawingPiece> piece = lineDrawingPiece(byte);
-            narrow_[character] = piece ? lineDrawingCharacter(*piece) : static_cast<chtype>(asciiFallback(byte));
-        }
-    }
-
-    void draw(int row, int column, std::uint8_t character, attr_t attributes, int pair) const {
-        if (unicode_) {
-            wchar_t text[] = {wide_[character], L'\0'};
-            cchar_t glyph;
-            setcchar(&glyph, text, attributes, static_cast<short>(pair), nullptr);
-            // At the bottom-right corner the cursor cannot advance, so this
-            // reports ERR there; the character is stored all the same.
-            mvwadd_wch(stdscr, row, column, &glyph);
-        } else {
-            mvwaddch(stdscr, row, column, narrow_[character] | attributes | COLOR_PAIR(pair));
-        }
-    }
-
-private:
-    // A glyph the terminal library would not count as one column wide would
-    // shift the rest of the row, so such a glyph shows as its look-alike.
-    static wchar_t singleWidthGlyph(std::uint8_t character) {
-        auto glyph = static_cast<wchar_t>(cp437ToUnicode(character));
-        return wcwidth(glyph) == 1 ? glyph : static_cast<wchar_t>(asciiFallback(character));
-    }
-
-    bool unicode_ = false;
-    wchar_t wide_[characterCount] = {};
-    chtype narrow_[characterCount] = {};
-};
 
 double monotonicSeconds() {
     timespec now{};
@@ -356,9 +110,7 @@ struct TerminalConsole::Impl {
     Impl() {
         if (terminalTakenOver) throw std::logic_error("only one terminal console can run at a time");
         std::setlocale(LC_ALL, "");
-        emergencyReset.haveSavedModes = tcgetattr(STDIN_FILENO, &emergencyReset.savedModes) == 0;
-        // Installed before the terminal library starts, so that it keeps its
-        // own handlers off these signals.
+        saveTerminalModes();
         signalHandlers.install();
         screen = newterm(nullptr, stdout, stdin);
         if (screen == nullptr) {

@@ -3,7 +3,6 @@
 #include "screen/board.h"
 #include "screen/console.h"
 #include "screen/key_wait.h"
-#include "sound/sound_catalogue.h"
 
 namespace screen {
 namespace {
@@ -74,11 +73,6 @@ void blankPageArea() {
     }
 }
 
-void awaitPageTurn(const game::GameState& game) {
-    waitForKey();
-    game::playEffect(game, sound::splatWave);
-}
-
 }  // namespace
 
 void fillInstructionLines(game::GameState& game) {
@@ -99,7 +93,7 @@ void showInstructions(const game::GameState& game) {
             printText(game.instructionLines[firstLine + offset], lineEnd);
         }
         firstLine += pageRows;
-        awaitPageTurn(game);
+        waitForKeyWithSplat(game);
     }
     setColor(15, 1);
     blankPageArea();
@@ -107,7 +101,7 @@ void showInstructions(const game::GameState& game) {
         moveCursor(pageFirstRow + line - lastPageFirstLine, lastPageColumn);
         printText(game.instructionLines[line], lineEnd);
     }
-    awaitPageTurn(game);
+    waitForKeyWithSplat(game);
 }
 
 }  // namespace screen

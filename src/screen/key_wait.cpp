@@ -20,12 +20,17 @@ std::string waitForKeyAmong(std::initializer_list<std::string_view> accepted) {
     }
 }
 
+std::string waitForKeyWithSplat(const game::GameState& game) {
+    std::string key = waitForKey();
+    game::playEffect(game, sound::splatWave);
+    return key;
+}
+
 void waitAnyKey(const game::GameState& game) {
     moveCursor(17, 28);
     setColor(14);
     printText("              Press any key.            ", lineEnd);
-    waitForKey();
-    game::playEffect(game, sound::splatWave);
+    waitForKeyWithSplat(game);
 }
 
 }  // namespace screen

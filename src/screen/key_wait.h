@@ -14,6 +14,9 @@ std::string waitForKey();
 // typed, and returns it; every other key is ignored.
 std::string waitForKeyAmong(std::initializer_list<std::string_view> accepted);
 
+// Waits for any key, plays the splat sound, and returns the key.
+std::string waitForKeyWithSplat(const game::GameState& game);
+
 // "Press any key." in the message box, a wait for any key, then the splat
 // sound. Leaves 14 on the background found.
 void waitAnyKey(const game::GameState& game);

@@ -1,0 +1,25 @@
+#pragma once
+// Colours: the 16 DOS foregrounds on the 8 DOS backgrounds as colour pairs
+// of the terminal, with bold for the bright colours where only eight exist.
+// The pair of a cell is foreground * 8 + background; pair 0 is black on black.
+#include <curses.h>
+
+namespace platform {
+
+constexpr int backgroundCount = 8;
+constexpr int baseColourCount = 8;
+constexpr int brightColourCount = 16;
+
+class ColourScheme {
+public:
+    // Needs the terminal started.
+    void setUp();
+    int pairFor(int foreground, int background) const;
+    attr_t attributesFor(int foreground, int background) const;
+
+private:
+    enum class Mode { monochrome, eightColoursWithBold, sixteenColours };
+    Mode mode_ = Mode::monochrome;
+};
+
+}  // namespace platform
