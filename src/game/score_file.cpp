@@ -13,6 +13,9 @@ constexpr int carriageReturn = 13, lineFeed = 10, comma = ',', quote = '"', blan
 constexpr long smallestScore = -32768, largestScore = 32767;
 // Digits beyond this many can only make a number that does not fit.
 constexpr std::size_t longestNumberItem = 16;
+// A name wider than the player panel would scroll the board away; no score
+// file of ours holds one.
+constexpr std::size_t longestName = 64;
 const std::string lineBreak = "\r\n";
 
 bool isLineEnd(int byte) { return byte == carriageReturn || byte == lineFeed; }
@@ -107,7 +110,7 @@ bool readScoreFile(platform::InputFile& file, GameState& game) {
     if (*count < 1 || *count > maxPlayers) return false;
     for (int slot = 1; slot <= *count; ++slot) {
         std::optional<std::string> name = readTextItem(file);
-        if (!name) return false;
+        if (!name || name->size() > longestName) return false;
         players.playerNames[slot] = *name;
         std::optional<std::int16_t> score = readNumberItem(file);
         if (!score) return false;

@@ -64,8 +64,9 @@ INSTANTIATE_TEST_SUITE_P(
         LoadCase{"EmptyFile", "", false, 0, {noOne, noOne, noOne, noOne}},
         LoadCase{"BinaryBytes", std::string("\x01\xff\x00\x10\x80garbage", 12), false, 0, {noOne, noOne, noOne, noOne}},
         LoadCase{"HugeNumber", " 1 \r\nAnn\r\n" + std::string(100000, '9') + "\r\n", false, 1, {{"Ann", 0}, noOne, noOne, noOne}},
-        LoadCase{"HugeName", " 1 \r\n" + std::string(20000, 'n') + "\r\n 4 \r\n", true, 1,
-                 {{std::string(20000, 'n'), 4}, noOne, noOne, noOne}}),
+        LoadCase{"NameAsWideAsThePanel", " 1 \r\n" + std::string(64, 'n') + "\r\n 4 \r\n", true, 1,
+                 {{std::string(64, 'n'), 4}, noOne, noOne, noOne}},
+        LoadCase{"HugeName", " 1 \r\n" + std::string(20000, 'n') + "\r\n 4 \r\n", false, 1, {noOne, noOne, noOne, noOne}}),
     [](const ::testing::TestParamInfo<LoadCase>& info) { return std::string(info.param.name); });
 
 TEST(ScoreFileText, NumberLinesAndNameLinesEndInCarriageReturnLineFeed) {
