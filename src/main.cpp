@@ -1,33 +1,51 @@
-// Chortleon: the game in the terminal it was started from.
+// Chortleon: the game in the terminal it was started from, with its sound
+// card emulated and heard through the host's audio.
 #include <cstdio>
 #include <exception>
 #include <memory>
 
 #include "game/game_state.h"
 #include "game/start_up.h"
+#include "platform/emulated_pc.h"
+#include "platform/host_monotonic_clock.h"
+#include "platform/library_diagnostics.h"
 #include "platform/program_exit.h"
 #include "platform/random_source.h"
+#include "platform/sdl_audio_output.h"
 #include "platform/system_clock.h"
 #include "platform/terminal_console.h"
 #include "screen/console.h"
+#include "sound/sound_card.h"
+#include "sound/wave_player.h"
+#include "sound/wave_playback.h"
 
 int main() {
     if (!platform::TerminalConsole::standardStreamsAreTerminals()) {
         std::fprintf(stderr, "chortleon: needs a terminal on standard input and output\n");
         return 1;
     }
-    std::unique_ptr<platform::TerminalConsole> terminalHolder;
+    std::unique_ptr<platform::TerminalConsole> terminal;
     try {
-        terminalHolder = std::make_unique<platform::TerminalConsole>();
+        terminal = std::make_unique<platform::TerminalConsole>();
     } catch (const std::exception& failure) {
         std::fprintf(stderr, "chortleon: cannot use this terminal: %s\n", failure.what());
         return 1;
     }
-    platform::TerminalConsole& terminal = *terminalHolder;
+    // From here on the terminal is the board: nothing a library prints may
+    // land on it.
+    platform::silenceLibraryDiagnostics();
+
     static platform::SystemClock clock;
     static platform::XoshiroRandom random;
-    platform::installProgramExit(&terminal);
-    screen::attachConsole({&terminal, &terminal, &clock, &random});
+    platform::installProgramExit(terminal.get());
+    screen::attachConsole({terminal.get(), terminal.get(), &clock, &random});
+
+    static platform::HostMonotonicClock cardClock;
+    static platform::SdlAudioOutput speakers;
+    static platform::EmulatedPc pc(cardClock, speakers);
+    sound::installSoundCard(&pc, &pc.memory());
+    sound::installWavePlayer(sound::playWaveOnCard);
+
     static game::GameState game = game::newGameState();
     game::runStartUp(game);
 }

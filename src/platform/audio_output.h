@@ -7,9 +7,9 @@
 namespace platform {
 
 // How far ahead of the listener the host outputs want their samples: one
-// device buffer (at most about 12 ms, see SdlAudioOutput) plus room for the
-// card's 1 ms polling steps and the scheduler's jitter.
-inline constexpr double hostFeedAheadSeconds = 0.020;
+// device buffer (at most 12 ms, see SdlAudioOutput), one polling step of the
+// card (at most 4 ms, see EmulatedPc), and room for the scheduler's jitter.
+inline constexpr double hostFeedAheadSeconds = 0.025;
 
 class AudioOutput {
 public:

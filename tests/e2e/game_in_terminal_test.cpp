@@ -211,6 +211,66 @@ TEST_F(GameInTerminal, CtrlCAndTerminationSignalsRestoreTheTerminal) {
     }
 }
 
+struct SoundMessages : GameInTerminal {};
+
+TEST_F(SoundMessages, CardProblemsEndTheGameWithAReadableLine) {
+    struct Case {
+        const char* blaster;  // nullptr: not set
+        const char* message;
+    };
+    for (const Case& c : {Case{nullptr, "No BLASTER Environment Variable Set!"}, Case{"A220 D8", "Bad DMA Channel specified!"},
+                          Case{"ACB D1", "No Port Base Address Given!"},
+                          Case{"A240 I5 D1", "SoundBlaster Card Would Not Reset!"}}) {
+        std::map<std::string, std::string> environment;
+        if (c.blaster) environment["BLASTER"] = c.blaster;
+        TmuxTerminal terminal(binary, folder.path(), environment);
+        ASSERT_TRUE(terminal.waitForAt(14, 38, "Y or N"));
+        terminal.sendKey("y");
+        EXPECT_EQ(terminal.waitForExit(), 1) << c.message;
+        std::string shown;
+        for (int row = 1; row <= 25; ++row) shown += terminal.rowText(row) + "\n";
+        EXPECT_NE(shown.find(c.message), std::string::npos) << "readable after the end:\n" << shown;
+        EXPECT_EQ(shown.find("ALSA"), std::string::npos) << shown;
+        EXPECT_EQ(shown.find("SDL"), std::string::npos) << shown;
+    }
+}
+
+TEST_F(SoundMessages, AMissingSoundFileIsABadWaveFile) {
+    std::filesystem::create_directory(folder.path() / "wavs");
+    TmuxTerminal terminal(binary, folder.path(), {{"BLASTER", "A220 I5 D1 T4"}, {"SDL_AUDIODRIVER", "dummy"}});
+    ASSERT_TRUE(terminal.waitForAt(14, 38, "Y or N"));
+    terminal.sendKey("y");
+    EXPECT_EQ(terminal.waitForExit(), 1);
+    EXPECT_TRUE(terminal.waitFor("Bad Wave File Format"));
+}
+
+TEST_F(SoundMessages, TheGreetingReachesTheHostAudioWhole) {
+    std::filesystem::copy(std::filesystem::path(CHORTLEON_DATA) / "wavs", folder.path() / "wavs");
+    std::filesystem::path deviceFile = folder.path() / "device.raw";
+    TmuxTerminal terminal(binary, folder.path(),
+                          {{"BLASTER", "A220 I5 D1 T4"}, {"SDL_AUDIODRIVER", "disk"}, {"SDL_DISKAUDIOFILE", deviceFile.string()}});
+    ASSERT_TRUE(terminal.waitForAt(14, 38, "Y or N"));
+    terminal.sendKey("y");
+    ASSERT_TRUE(terminal.waitFor("How many Players"));
+    terminal.type("1");
+    ASSERT_TRUE(terminal.waitFor("Name of Player 1"));
+    terminal.type("al");
+    terminal.sendKey("Enter");  // the device file is complete once the program has ended
+    ASSERT_TRUE(terminal.waitFor("Is this question O.K?"));
+    terminal.sendKey("C-c");
+    EXPECT_EQ(terminal.waitForExit(), 130);
+    std::string heard = folder.read("device.raw");
+    std::string hello = folder.read("wavs/hello.wav").substr(44);
+    std::string splat = folder.read("wavs/splat.wav").substr(44);
+    std::size_t helloAt = heard.find(hello);
+    EXPECT_NE(helloAt, std::string::npos) << "every sample byte of the greeting, in order";
+    EXPECT_NE(heard.find(splat, helloAt == std::string::npos ? 0 : helloAt + hello.size()), std::string::npos)
+        << "then the splat after the player count";
+    std::string shown;
+    for (int row = 1; row <= 25; ++row) shown += terminal.rowText(row);
+    EXPECT_EQ(shown.find("SDL"), std::string::npos) << "the disk driver's warning stays off the screen";
+}
+
 TEST(GameOutsideATerminal, RefusesWithOneLineAndStatusOne) {
     std::string command = binary + " </dev/null 2>&1 >/dev/null";
     std::FILE* pipe = ::popen(command.c_str(), "r");

@@ -125,7 +125,9 @@ TmuxTerminal::TmuxTerminal(const std::string& command, const std::filesystem::pa
               std::to_string(std::chrono::steady_clock::now().time_since_epoch().count())),
       rows_(rows),
       columns_(columns) {
-    std::string exports;
+    // The program sees only the settings given here, whatever the tests' own
+    // environment holds.
+    std::string exports = "unset BLASTER; ";
     for (const auto& [name, value] : environment) exports += "export " + name + "=" + quoted(value) + "; ";
     std::string inner = "cd " + quoted(folder.string()) + " && " + exports + command;
     tmux("-f /dev/null new-session -d -x " + std::to_string(columns) + " -y " + std::to_string(rows) +

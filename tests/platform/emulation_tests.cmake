@@ -1,1 +1,13 @@
-# Filled in with the tests of the emulated ISA bus.
+# The emulated ISA bus, its chips and the host audio output.
+add_executable(chortleon_emulation_tests
+  platform/conventional_memory_test.cpp
+  platform/io_port_map_test.cpp
+  platform/dma_controller_test.cpp
+  platform/sound_blaster_dsp_test.cpp
+  platform/emulated_card_playback_test.cpp
+  platform/sample_ring_test.cpp
+  platform/sdl_audio_output_test.cpp
+  platform/library_diagnostics_test.cpp
+)
+target_link_libraries(chortleon_emulation_tests PRIVATE chortleon_emulation GTest::gtest_main)
+gtest_discover_tests(chortleon_emulation_tests DISCOVERY_TIMEOUT 60)

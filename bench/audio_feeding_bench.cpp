@@ -1,0 +1,223 @@
+// Plays a few blocks through the emulated card in real time into the host's
+// SDL output, once feeding SDL's queue and once feeding our own ring from the
+// device callback, and prints for each: the gap between blocks, the device's
+// underruns, the delay from the start of the first block until the first
+// sample reached the device, and the processor time of the whole process as
+// a share of one core while the later blocks play (a watcher thread times the
+// first sample during the first block). Figures are medians over several runs. SDL_AUDIODRIVER picks SDL's driver as usual; with
+// the disk driver and SDL_DISKAUDIOFILE set, the written file is also searched
+// for silence inside the sound.
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/emulated_pc.h"
+#include "platform/host_monotonic_clock.h"
+#include "platform/library_diagnostics.h"
+#include "platform/process_cpu_time.h"
+#include "platform/sdl_audio_output.h"
+#include "platform/silent_audio_output.h"
+#include "single_cycle_driver.h"
+
+namespace {
+
+using namespace platform;
+
+constexpr std::size_t blockBytes = 7053;
+constexpr int blockCount = 4;
+constexpr std::uint8_t timeConstant = 165;  // 10,989 bytes a second
+constexpr int defaultRuns = 5;
+constexpr std::uint8_t silence = 0x80;
+constexpr double watchSeconds = 0.1;
+constexpr double watchStepSeconds = 0.0001;
+
+double bytesPerSecond() { return 1'000'000.0 / (256 - timeConstant); }
+
+// A tone that never takes the silence value, so silence in a recording of
+// the device's output can only be an underrun.
+std::vector<std::uint8_t> toneBytes() {
+    std::vector<std::uint8_t> bytes(blockBytes * blockCount);
+    for (std::size_t index = 0; index < bytes.size(); ++index)
+        bytes[index] = static_cast<std::uint8_t>(0x40 + (index * 3) % 64);
+    return bytes;
+}
+
+struct RunFigures {
+    double worstGapMs = 0;
+    double underruns = 0;
+    std::optional<double> firstSampleMs;
+    double cpuPercent = 0;
+    std::optional<double> silentBytesInFile;
+    std::string driver;
+    bool deviceOpen = false;
+    int deviceBufferFrames = 0;
+};
+
+// Silence between the first and last sounding byte of the disk driver's file.
+std::optional<double> silenceInsideDiskFile() {
+    const char* driver = std::getenv("SDL_AUDIODRIVER");
+    const char* file = std::getenv("SDL_DISKAUDIOFILE");
+    if (driver == nullptr || file == nullptr || std::string(driver) != "disk") return std::nullopt;
+    std::ifstream in(file, std::ios::binary);
+    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    auto first = std::find_if(bytes.begin(), bytes.end(), [](std::uint8_t b) { return b != silence; });
+    auto last = std::find_if(bytes.rbegin(), bytes.rend(), [](std::uint8_t b) { return b != silence; }).base();
+    if (first >= last) return std::nullopt;
+    return static_cast<double>(std::count(first, last, silence));
+}
+
+// The wall time between terminal counts beyond the time the block's bytes
+// take: zero when each block's sound follows the last one's at once.
+double worstGapMs(const std::vector<double>& blockEnds) {
+    double worst = 0;
+    for (std::size_t block = 1; block < blockEnds.size(); ++block) {
+        double gap = blockEnds[block] - blockEnds[block - 1] - blockBytes / bytesPerSecond();
+        worst = std::max(worst, gap * 1000);
+    }
+    return worst;
+}
+
+// Times the first sample of SDL's queue closely, for as long as it takes.
+std::thread startWatcher(SdlAudioOutput* sdl, double start) {
+    if (sdl == nullptr) return {};
+    return std::thread([sdl, start] {
+        HostMonotonicClock clock;
+        while (clock.now() < start + watchSeconds && !sdl->watchForFirstSample()) clock.sleepFor(watchStepSeconds);
+    });
+}
+
+RunFigures playOnce(AudioOutput& output, const std::vector<std::uint8_t>& tone) {
+    auto* sdl = dynamic_cast<SdlAudioOutput*>(&output);
+    HostMonotonicClock clock;
+    EmulatedPc pc(clock, output);
+    SingleCycleDriver driver(pc, pc.memory());
+    if (!driver.resetDsp()) std::fputs("no DSP answered the reset\n", originalStandardError());
+    driver.writeDsp(0xD1);
+    std::vector<double> blockEnds;
+    std::vector<double> cpuAtBlockEnds;
+    double start = clock.now();
+    std::thread watcher = startWatcher(sdl, start);
+    driver.play(tone, timeConstant, blockBytes, [&](std::size_t) {
+        blockEnds.push_back(clock.now());
+        cpuAtBlockEnds.push_back(processCpuSeconds());
+    });
+    if (watcher.joinable()) watcher.join();
+    clock.sleepFor(output.feedAheadSeconds() + 0.05);  // let the tail play before the device closes
+
+    RunFigures figures;
+    figures.worstGapMs = worstGapMs(blockEnds);
+    figures.cpuPercent =
+        100 * (cpuAtBlockEnds.back() - cpuAtBlockEnds.front()) / (blockEnds.back() - blockEnds.front());
+    if (sdl != nullptr) {
+        SdlAudioFigures device = sdl->figures();
+        figures.underruns = static_cast<double>(device.underruns);
+        if (device.firstSampleAt >= 0) figures.firstSampleMs = (device.firstSampleAt - start) * 1000;
+        figures.driver = device.driver;
+        figures.deviceOpen = device.deviceOpen;
+        figures.deviceBufferFrames = device.deviceBufferFrames;
+    }
+    return figures;
+}
+
+double median(std::vector<double> values) {
+    if (values.empty()) return 0;
+    std::sort(values.begin(), values.end());
+    std::size_t middle = values.size() / 2;
+    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+double total(const std::vector<double>& values) {
+    double sum = 0;
+    for (double value : values) sum += value;
+    return sum;
+}
+
+struct Summary {
+    double gapMs, underruns, totalUnderruns, cpuPercent;
+    std::optional<double> firstSampleMs, silentBytes;
+};
+
+template <class Field>
+std::vector<double> collect(const std::vector<RunFigures>& runs, Field field) {
+    std::vector<double> values;
+    for (const RunFigures& run : runs)
+        if (auto value = field(run)) values.push_back(*value);
+    return values;
+}
+
+Summary summarise(const std::vector<RunFigures>& runs) {
+    auto optionalMedian = [](const std::vector<double>& values) -> std::optional<double> {
+        if (values.empty()) return std::nullopt;
+        return median(values);
+    };
+    return Summary{
+        median(collect(runs, [](const RunFigures& r) { return std::optional(r.worstGapMs); })),
+        median(collect(runs, [](const RunFigures& r) { return std::optional(r.underruns); })),
+        total(collect(runs, [](const RunFigures& r) { return std::optional(r.underruns); })),
+        median(collect(runs, [](const RunFigures& r) { return std::optional(r.cpuPercent); })),
+        optionalMedian(collect(runs, [](const RunFigures& r) { return r.firstSampleMs; })),
+        optionalMedian(collect(runs, [](const RunFigures& r) { return r.silentBytesInFile; })),
+    };
+}
+
+std::string shown(std::optional<double> value, const char* format = "%.2f") {
+    if (!value) return "n/a";
+    char text[32];
+    std::snprintf(text, sizeof text, format, *value);
+    return text;
+}
+
+void printSummary(const char* name, const Summary& summary) {
+    std::printf("%-10s %12.3f %10.1f %10.0f %16s %10.2f %14s\n", name, summary.gapMs, summary.underruns,
+                summary.totalUnderruns, shown(summary.firstSampleMs).c_str(), summary.cpuPercent,
+                shown(summary.silentBytes, "%.0f").c_str());
+}
+
+std::string ratio(std::optional<double> queue, std::optional<double> callback) {
+    if (!queue || !callback || *callback == 0) return "n/a";
+    return shown(*queue / *callback);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    silenceLibraryDiagnostics();
+    int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : defaultRuns;
+    const std::vector<std::uint8_t> tone = toneBytes();
+    const char* requested = std::getenv("SDL_AUDIODRIVER");
+
+    std::vector<RunFigures> queueRuns, callbackRuns, silentRuns;
+    for (int run = 0; run < runs; ++run) {
+        for (SdlFeeding feeding : {SdlFeeding::queue, SdlFeeding::callback}) {
+            SdlAudioOutput output({.feeding = feeding, .driver = {}});
+            RunFigures figures = playOnce(output, tone);
+            figures.silentBytesInFile = silenceInsideDiskFile();
+            (feeding == SdlFeeding::queue ? queueRuns : callbackRuns).push_back(figures);
+        }
+        SilentAudioOutput silent;
+        silentRuns.push_back(playOnce(silent, tone));
+    }
+
+    const RunFigures& first = queueRuns.front();
+    std::printf("SDL_AUDIODRIVER=%s: SDL driver %s, device %s", requested ? requested : "(unset)",
+                first.driver.empty() ? "(none)" : first.driver.c_str(), first.deviceOpen ? "open" : "not opened");
+    if (first.deviceOpen) std::printf(", %d-frame buffer", first.deviceBufferFrames);
+    std::printf("\n%d blocks of %zu bytes at %.0f Hz (%.2f s), medians of %d runs\n\n", blockCount, blockBytes,
+                bytesPerSecond(), blockCount * blockBytes / bytesPerSecond(), runs);
+    std::printf("%-10s %12s %10s %10s %16s %10s %14s\n", "feeding", "gap ms", "underruns", "all runs",
+                "first sample ms", "CPU %", "file silence");
+    Summary queue = summarise(queueRuns);
+    Summary callback = summarise(callbackRuns);
+    printSummary("queue", queue);
+    printSummary("callback", callback);
+    printSummary("silent", summarise(silentRuns));
+    std::printf("\nqueue / callback: first sample %s, CPU %s\n",
+                ratio(queue.firstSampleMs, callback.firstSampleMs).c_str(),
+                ratio(queue.cpuPercent, callback.cpuPercent).c_str());
+}

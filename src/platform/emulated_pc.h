@@ -1,0 +1,52 @@
+#pragma once
+// The PC/AT hardware the game's sound driver talks to: the I/O bus with its
+// two DMA controllers and their page registers, the interrupt controller and
+// a Sound Blaster Pro at its factory settings (sound_blaster_jumpers.h), and
+// the first megabyte of memory that the DMA reads. Every port access first
+// lets the card hand the host the sound that is due.
+#include <cstdint>
+
+#include "platform/audio_output.h"
+#include "platform/conventional_memory.h"
+#include "platform/dma_controller.h"
+#include "platform/dma_page_registers.h"
+#include "platform/io_port_map.h"
+#include "platform/monotonic_clock.h"
+#include "platform/pic8259.h"
+#include "platform/port_io.h"
+#include "platform/sound_blaster_dsp.h"
+#include "platform/sound_blaster_mixer.h"
+
+namespace platform {
+
+class EmulatedPc : public PortIo {
+public:
+    EmulatedPc(MonotonicClock& clock, AudioOutput& audio);
+    EmulatedPc(const EmulatedPc&) = delete;
+    EmulatedPc& operator=(const EmulatedPc&) = delete;
+
+    // Reading a status register that drivers poll while a block plays takes
+    // a few milliseconds at most, like a slow bus read, so a waiting driver's
+    // loop leaves the processor nearly idle.
+    std::uint8_t in(std::uint16_t port) override;
+    void out(std::uint16_t port, std::uint8_t value) override;
+
+    ConventionalMemory& memory() { return memory_; }
+    const Pic8259& interruptController() const { return pic_; }
+
+private:
+    void idleWhileBlockPlays();
+
+    MonotonicClock& clock_;
+    AudioOutput& audio_;
+    ConventionalMemory memory_;
+    DmaPageRegisters dmaPages_;
+    DmaController byteDma_;
+    DmaController wordDma_;
+    Pic8259 pic_;
+    SoundBlasterMixer mixer_;
+    SoundBlasterDsp dsp_;
+    IoPortMap ports_;
+};
+
+}  // namespace platform

@@ -1,0 +1,18 @@
+#pragma once
+// Keeps the messages that SDL and the sound libraries under it (ALSA's
+// "cannot find card", SDL's warning about its disk driver) off the game's
+// screen: they go to the standard error stream, which shares the terminal
+// that ncurses draws on.
+#include <cstdio>
+
+namespace platform {
+
+// Call once, early in main, before any sound is played: standard error then
+// leads nowhere, and SDL's log is switched off.
+void silenceLibraryDiagnostics();
+
+// Where standard error went before it was silenced, for the program's own
+// messages once the terminal is restored; standard error itself before that.
+std::FILE* originalStandardError();
+
+}  // namespace platform

@@ -1,0 +1,39 @@
+// Runs in a child process (a death test), since silencing changes the
+// whole process's standard error.
+#include "platform/library_diagnostics.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <vector>
+
+#include "platform/sdl_audio_output.h"
+
+namespace platform {
+namespace {
+
+// ALSA, asked for a device on a machine without a sound card, writes its
+// "cannot find card" lines straight to the standard error descriptor.
+void provokeLibraryDiagnostics() {
+    SdlAudioOutput output({.driver = "alsa"});
+    std::vector<std::uint8_t> silence(100, 0x80);
+    output.queueSamples(silence.data(), silence.size(), 10989);
+    std::fputs("ALSA lib pcm.c: cannot find card '0'\n", stderr);
+    std::fflush(stderr);
+}
+
+TEST(LibraryDiagnostics, NothingReachesStandardErrorButTheProgramsOwnMessages) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            silenceLibraryDiagnostics();
+            provokeLibraryDiagnostics();
+            std::fputs("own message\n", originalStandardError());
+            std::fflush(originalStandardError());
+            std::exit(0);
+        },
+        testing::ExitedWithCode(0), "^own message\n$");
+}
+
+}  // namespace
+}  // namespace platform
