@@ -78,11 +78,17 @@ TEST_F(WavePlayback, SpeakerOnFirstThenEndOfInterruptThenSpeakerOff) {
     EXPECT_EQ(writes.front(), (PortAccess{true, 0x226, 1})) << "every sound starts with a DSP reset";
 }
 
-TEST_F(WavePlayback, EmptySoundPlaysNoBlock) {
+TEST_F(WavePlayback, EmptyOrNegativeLengthPlaysNoBlock) {
     writeWave(0);
     EXPECT_EQ(play(), Ending::Returned);
     EXPECT_TRUE(bus.transfers.empty());
     EXPECT_EQ(bus.dspBytes(), (std::vector<std::uint8_t>{0xD1, 0xD3}));
+
+    std::string bytes = testing_support::waveFileBytes({});
+    bytes.replace(40, 4, "\xF0\xFF\xFF\xFF");  // a data length of -16
+    folder.write("wavs/test.wav", bytes + std::string(100, '\x80'));
+    EXPECT_EQ(play(), Ending::Returned);
+    EXPECT_TRUE(bus.transfers.empty()) << "no empty or negative block reaches the card";
 }
 
 TEST_F(WavePlayback, ProblemsEndTheProgramWithTheirMessage) {

@@ -1,0 +1,80 @@
+// The game's own driver playing sound files on the emulated PC: what comes
+// out of the card is exactly the file's sample bytes, at the file's rate,
+// with the blocks joined without a gap.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "platform/emulated_pc.h"
+#include "recording_audio_output.h"
+#include "platform/virtual_monotonic_clock.h"
+#include "sound/dma_block.h"
+#include "sound/sound_card.h"
+#include "sound/wave_bytes.h"
+#include "sound/wave_playback.h"
+#include "support/headless_game.h"
+
+namespace {
+
+using testing_support::Ending;
+
+struct DriverOnEmulatedCard : ::testing::Test {
+    DriverOnEmulatedCard() {
+        sound::installSoundCard(&pc, &pc.memory());
+        std::filesystem::create_directory(folder.path() / "wavs");
+    }
+    ~DriverOnEmulatedCard() override {
+        sound::installSoundCard(nullptr, nullptr);
+        unsetenv("BLASTER");
+    }
+    Ending play(const char* blaster) {
+        setenv("BLASTER", blaster, 1);
+        return headless.run([] { sound::playWaveOnCard("wavs\\tune.wav"); });
+    }
+
+    testing_support::TemporaryFolder folder;
+    testing_support::HeadlessGame headless;
+    platform::VirtualMonotonicClock cardClock;
+    platform::RecordingAudioOutput speakers{cardClock};
+    platform::EmulatedPc pc{cardClock, speakers};
+};
+
+TEST_F(DriverOnEmulatedCard, PlaysExactlyTheSampleBytesAtTheirRateWithoutGaps) {
+    struct Case {
+        std::int32_t sampleRate;
+        std::size_t length;
+    };
+    for (const Case& c : {Case{11025, 20000}, Case{22050, 7054}, Case{8000, 1}}) {
+        speakers.samples.clear();
+        speakers.handOvers.clear();
+        speakers.gaps.clear();
+        testing_support::WaveLayout layout;
+        layout.sampleRate = layout.byteRate = c.sampleRate;
+        layout.samples = testing_support::samplesOfLength(c.length);
+        folder.write("wavs/tune.wav", testing_support::waveFileBytes(layout));
+        double start = cardClock.now();
+        EXPECT_EQ(play("A220 I5 D1 T4"), Ending::Returned) << c.sampleRate;
+        EXPECT_EQ(std::string(speakers.samples.begin(), speakers.samples.end()), layout.samples) << c.sampleRate;
+        ASSERT_FALSE(speakers.handOvers.empty());
+        int expectedRate = static_cast<int>(1000000 / (256 - sound::timeConstant(1, c.sampleRate)));
+        for (const auto& handOver : speakers.handOvers) EXPECT_EQ(handOver.rate, expectedRate) << c.sampleRate;
+        EXPECT_TRUE(speakers.gaps.empty()) << c.sampleRate << ": " << speakers.gaps.size() << " gaps";
+        double played = cardClock.now() - start;
+        EXPECT_GE(played, static_cast<double>(c.length) / expectedRate - speakers.feedAheadSeconds() - 0.01)
+            << "the driver waited for the sound to be played";
+    }
+    EXPECT_EQ(pc.interruptController().endOfInterruptCount(), 3) << "one end-of-interrupt per sound";
+}
+
+TEST_F(DriverOnEmulatedCard, ACardOnAnotherChannelOrPortNeverFreezesTheGame) {
+    testing_support::WaveLayout layout;
+    layout.samples = testing_support::samplesOfLength(20000);
+    folder.write("wavs/tune.wav", testing_support::waveFileBytes(layout));
+    EXPECT_EQ(play("A220 I5 D3"), Ending::Returned) << "no card on channel 3: the sound is given up";
+    EXPECT_EQ(play("A220 I5 D5"), Ending::Returned) << "channels 4-7 are the second controller's";
+    EXPECT_TRUE(speakers.samples.empty());
+    EXPECT_EQ(play("A240 I5 D1"), Ending::ProgramEnded);
+    EXPECT_EQ(headless.farewell, "SoundBlaster Card Would Not Reset!");
+}
+
+}  // namespace
