@@ -178,6 +178,36 @@ TEST_F(GameInTerminal, SavedScoresAreThereAtTheNextStart) {
     EXPECT_EQ(shownText(board, 10, 40, 3), "BOB");
 }
 
+TEST_F(GameInTerminal, WithoutAUtf8LocaleFramesComeFromTheLineDrawingSet) {
+    TmuxTerminal terminal(binary, folder.path(), {{"LC_ALL", "C"}, {"LANG", "C"}});
+    ASSERT_TRUE(terminal.waitForAt(14, 38, "Y or N"));
+    terminal.sendKey("n");
+    ASSERT_TRUE(terminal.waitFor("How many Players"));
+    ShownScreen board = terminal.screen();
+    EXPECT_EQ(shownText(board, 1, 1, 15), " ┌───────────┐ ");
+    EXPECT_EQ(shownText(board, 1, 18, 3), "┌──") << "double frames fall back to single lines";
+    EXPECT_EQ(shownText(board, 4, 18, 1), "├");
+    EXPECT_EQ(shownText(board, 1, 46, 4), "CLUE");
+    for (const auto& row : board)
+        for (const e2e::ShownCell& cell : row) EXPECT_GE(cell.glyph, U' ') << "no control character reached the terminal";
+}
+
+TEST_F(GameInTerminal, OnAnEightColourTerminalBrightColoursAreBold) {
+    TmuxTerminal terminal(binary, folder.path(), {}, "screen");
+    ASSERT_TRUE(terminal.waitForAt(14, 38, "Y or N"));
+    terminal.sendKey("n");
+    ASSERT_TRUE(terminal.waitFor("How many Players"));
+    ShownScreen board = terminal.screen();
+    const e2e::ShownCell& frame = board[0][1];  // yellow (14) on blue
+    EXPECT_EQ(frame.foreground, 3);
+    EXPECT_TRUE(frame.bold);
+    EXPECT_EQ(frame.background, 4);
+    const e2e::ShownCell& label = board[1][2];  // red (4) on light grey
+    EXPECT_EQ(label.foreground, 1);
+    EXPECT_FALSE(label.bold);
+    EXPECT_EQ(label.background, 7);
+}
+
 TEST_F(GameInTerminal, ASmallWindowWaitsWithANoticeAndKeepsTheKeys) {
     auto terminal = start();
     ASSERT_TRUE(terminal->waitForAt(14, 38, "Y or N"));

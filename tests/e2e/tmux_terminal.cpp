@@ -84,13 +84,38 @@ std::string utf8(char32_t glyph) {
     return out;
 }
 
+// What a VT100's line-drawing set shows for each character while it is
+// shifted in (tmux's capture keeps the shift bytes).
+char32_t lineDrawingGlyph(char32_t character) {
+    switch (character) {
+        case 'j': return U'┘';
+        case 'k': return U'┐';
+        case 'l': return U'┌';
+        case 'm': return U'└';
+        case 'n': return U'┼';
+        case 'q': return U'─';
+        case 't': return U'├';
+        case 'u': return U'┤';
+        case 'v': return U'┴';
+        case 'w': return U'┬';
+        case 'x': return U'│';
+        case 'a': return U'▒';
+        case '0': return U'█';
+        default: return character;
+    }
+}
+
 ShownScreen parseCapture(const std::string& capture, int rows, int columns) {
     ShownScreen screen(rows, std::vector<ShownCell>(columns));
     ShownCell pen;
+    bool lineDrawing = false;
     int row = 0, column = 0;
     for (std::size_t position = 0; position < capture.size() && row < rows;) {
         char character = capture[position];
-        if (character == '\n') {
+        if (character == '\x0e' || character == '\x0f') {
+            lineDrawing = character == '\x0e';
+            ++position;
+        } else if (character == '\n') {
             ++row;
             column = 0;
             ++position;
@@ -107,6 +132,7 @@ ShownScreen parseCapture(const std::string& capture, int rows, int columns) {
             position = end + 1;
         } else {
             char32_t glyph = decodeUtf8(capture, position);
+            if (lineDrawing) glyph = lineDrawingGlyph(glyph);
             if (column < columns) {
                 ShownCell cell = pen;
                 cell.glyph = glyph;
@@ -127,11 +153,13 @@ TmuxTerminal::TmuxTerminal(const std::string& command, const std::filesystem::pa
       columns_(columns) {
     // The program sees only the settings given here, whatever the tests' own
     // environment holds.
-    std::string exports = "unset BLASTER; ";
+    // The board is checked as a UTF-8 terminal shows it.
+    // tmux sets TERM in the window from its own option, so it is set here.
+    std::string exports = "unset BLASTER; export LC_ALL=C.UTF-8 TERM=" + quoted(terminalType) + "; ";
     for (const auto& [name, value] : environment) exports += "export " + name + "=" + quoted(value) + "; ";
     std::string inner = "cd " + quoted(folder.string()) + " && " + exports + command;
-    tmux("-f /dev/null new-session -d -x " + std::to_string(columns) + " -y " + std::to_string(rows) +
-         " -e TERM=" + terminalType + " " + quoted("sh -c " + quoted(inner + "; echo exited:$?; sleep 60")));
+    tmux("-f /dev/null new-session -d -x " + std::to_string(columns) + " -y " + std::to_string(rows) + " " +
+         quoted("sh -c " + quoted(inner + "; echo exited:$?; sleep 60")));
     tmux("set-option -g status off");
     tmux("set-window-option -g aggressive-resize off");
 }
@@ -139,7 +167,7 @@ TmuxTerminal::TmuxTerminal(const std::string& command, const std::filesystem::pa
 TmuxTerminal::~TmuxTerminal() { tmux("kill-server"); }
 
 std::string TmuxTerminal::tmux(const std::string& arguments) {
-    return run("tmux -L " + socket_ + " " + arguments + " 2>&1");
+    return run("LC_ALL=C.UTF-8 tmux -u -L " + socket_ + " " + arguments + " 2>&1");
 }
 
 void TmuxTerminal::sendKey(const std::string& key) { tmux("send-keys -t 0 " + key); }
