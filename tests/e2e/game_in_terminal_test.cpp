@@ -3,7 +3,9 @@
 
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
+#include <thread>
 
 #include "e2e/tmux_terminal.h"
 #include "support/headless_game.h"
@@ -206,6 +208,25 @@ TEST_F(GameInTerminal, OnAnEightColourTerminalBrightColoursAreBold) {
     EXPECT_EQ(label.foreground, 1);
     EXPECT_FALSE(label.bold);
     EXPECT_EQ(label.background, 7);
+}
+
+TEST_F(GameInTerminal, WhereTheTerminalCannotBlinkTheGameBlinksItself) {
+    // A terminal description like tmux's, less its blink capability.
+    std::filesystem::path terminfo = folder.path() / "terminfo";
+    std::string compile = "infocmp -x tmux-256color | sed 's/blink=[^,]*,//' | sed 's/^tmux-256color|/noblink|/' | "
+                          "tic -x -o '" + terminfo.string() + "' - 2>/dev/null";
+    ASSERT_EQ(std::system(compile.c_str()), 0);
+    TmuxTerminal terminal(binary, folder.path(), {{"TERMINFO", terminfo.string()}}, "noblink");
+    ASSERT_TRUE(terminal.waitForAt(14, 38, "Y or N"));
+    bool seenShown = false, seenHidden = false;
+    for (int look = 0; look < 30 && !(seenShown && seenHidden); ++look) {
+        ShownScreen shown = terminal.screen();
+        EXPECT_FALSE(shown[13][37].blink) << "the terminal is never asked to blink";
+        (shown[13][37].glyph == U'Y' ? seenShown : seenHidden) = true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    EXPECT_TRUE(seenShown);
+    EXPECT_TRUE(seenHidden) << "the blinking Y is hidden half of the time";
 }
 
 TEST_F(GameInTerminal, ASmallWindowWaitsWithANoticeAndKeepsTheKeys) {
