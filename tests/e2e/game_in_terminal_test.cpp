@@ -245,18 +245,18 @@ TEST_F(GameInTerminal, ASmallWindowWaitsWithANoticeAndKeepsTheKeys) {
     EXPECT_EQ(shownText(board, 9, 21, 8), "PLAYER 1");
 }
 
-TEST_F(GameInTerminal, CtrlCAndTerminationSignalsRestoreTheTerminal) {
+TEST_F(GameInTerminal, CtrlCTerminationAndCrashSignalsRestoreTheTerminal) {
     struct Case {
         const char* how;
         int status;
     };
-    for (const Case& c : {Case{"C-c", 130}, Case{"TERM", 143}, Case{"HUP", 129}}) {
+    for (const Case& c : {Case{"C-c", 130}, Case{"TERM", 143}, Case{"HUP", 129}, Case{"SEGV", 139}}) {
         auto terminal = start();
         ASSERT_TRUE(terminal->waitForAt(14, 38, "Y or N"));
         if (std::string(c.how) == "C-c")
             terminal->sendKey(c.how);
         else
-            ::kill(terminal->programPid(), std::string(c.how) == "TERM" ? SIGTERM : SIGHUP);
+            ::kill(terminal->programPid(), std::string(c.how) == "TERM" ? SIGTERM : std::string(c.how) == "HUP" ? SIGHUP : SIGSEGV);
         EXPECT_EQ(terminal->waitForExit(), c.status) << c.how;
         EXPECT_EQ(terminal->rowText(14).find("Y or N"), std::string::npos) << "the main screen is back after " << c.how;
     }
