@@ -1,6 +1,15 @@
 #include "platform/headless_console.h"
 
 namespace platform {
+namespace {
+
+// Seconds from earlier to later on a clock that returns to 0 at midnight.
+double secondsBetween(double earlier, double later) {
+    double seconds = later - earlier;
+    return seconds < 0 ? seconds + 86400.0 : seconds;
+}
+
+}  // namespace
 
 void VirtualClock::sleepSeconds(double seconds) {
     if (seconds > 0) now_ += seconds;
@@ -20,9 +29,7 @@ ScriptedKeyboard& ScriptedKeyboard::type(const std::string& text) {
 bool ScriptedKeyboard::headIsDue() {
     double now = clock_.secondsSinceMidnight();
     if (lastTakenAt_ < 0) lastTakenAt_ = now;
-    double waited = now - lastTakenAt_;
-    if (waited < 0) waited += 86400.0;
-    return waited >= script_.front().delaySeconds;
+    return secondsBetween(lastTakenAt_, now) >= script_.front().delaySeconds;
 }
 
 std::string ScriptedKeyboard::takeKey() {
@@ -39,9 +46,7 @@ void ScriptedKeyboard::waitForKey(double maxSeconds) {
     if (script_.empty()) {
         double now = clock_.secondsSinceMidnight();
         if (idleSince_ < 0) idleSince_ = now;
-        double idle = now - idleSince_;
-        if (idle < 0) idle += 86400.0;
-        if (idle > idleLimitSeconds) throw ScriptEnded();
+        if (secondsBetween(idleSince_, now) > idleLimitSeconds) throw ScriptEnded();
     }
     clock_.sleepSeconds(maxSeconds);
 }

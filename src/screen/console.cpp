@@ -156,14 +156,17 @@ void countedPause(int counts) {
     console.seams.clock->sleepSeconds(pauseSecondsFor(counts));
 }
 
+float clockSecondsSince(float start) {
+    float elapsed = clockSeconds() - start;
+    return elapsed < 0 ? elapsed + static_cast<float>(secondsPerDay) : elapsed;
+}
+
 void waitClockSeconds(float seconds) {
     console.emptyPollsInARow = 0;
     float start = clockSeconds();
     for (;;) {
         showScreen();
-        float elapsed = clockSeconds() - start;
-        if (elapsed < 0) elapsed += static_cast<float>(secondsPerDay);
-        if (elapsed >= seconds) return;
+        if (clockSecondsSince(start) >= seconds) return;
         console.seams.clock->sleepSeconds(pollIdleSeconds);
     }
 }

@@ -46,6 +46,9 @@ double nextRandom();
 
 // The short pauses between the steps of the slide-in effects and the wheel.
 void countedPause(int counts);
+// Seconds clockSeconds has moved on since start, counting time across
+// midnight too.
+float clockSecondsSince(float start);
 // Waits until clockSeconds has moved on by at least the given seconds,
 // counting a wait that runs past midnight as elapsed time too.
 void waitClockSeconds(float seconds);

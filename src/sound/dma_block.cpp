@@ -30,10 +30,7 @@ constexpr std::uint8_t dspSetTimeConstant = 0x40, dspSingleCycleOutput = 0x14, d
                        dspHighSpeedOutput = 0x91;
 constexpr std::uint8_t mixerReset = 0x00, mixerMasterVolume = 0x22, mixerOutputControl = 0x0E;
 constexpr std::uint8_t fullVolume = 0xFF, stereoWithoutFilter = 0x22;
-constexpr int mixerIndexOffset = 0x4, mixerDataOffset = 0x5, readStatusOffset = 0xE;
 constexpr float terminalCountGraceSeconds = 1.0f;
-
-std::uint16_t cardPort(int offset) { return static_cast<std::uint16_t>(soundCardConfig().basePort + offset); }
 
 void writeMixer(std::uint8_t reg, std::uint8_t value) {
     cardBus().out(cardPort(mixerIndexOffset), reg);
@@ -86,7 +83,7 @@ bool waitForTerminalCount(const DmaChannelPorts& ports, float limitSeconds) {
     bus.in(ports.status);
     float start = screen::clockSeconds();
     while ((bus.in(ports.status) & ports.statusBit) == 0) {
-        if (secondsSince(start) > limitSeconds) return false;
+        if (screen::clockSecondsSince(start) > limitSeconds) return false;
         screen::pauseBriefly();
     }
     return true;

@@ -11,17 +11,13 @@
 namespace sound {
 namespace {
 
-constexpr int resetPortOffset = 0x6, readDataOffset = 0xA, writeStatusOffset = 0xC, readStatusOffset = 0xE;
 constexpr std::uint8_t busyBit = 0x80, dataWaitingBit = 0x80, resetAnswer = 0xAA;
 constexpr int portMeaningNoPort = 203;
 constexpr float resetSettleSeconds = 0.1f, resetAnswerLimitSeconds = 1.0f;
-constexpr float secondsPerDay = 86400.0f;
 
 SoundCardConfig config;
 platform::PortIo* installedBus = nullptr;
 platform::ConventionalMemory* installedMemory = nullptr;
-
-std::uint16_t port(int offset) { return static_cast<std::uint16_t>(config.basePort + offset); }
 
 int hexDigitValue(char character) {
     if (character >= '0' && character <= '9') return character - '0';
@@ -81,10 +77,7 @@ void installSoundCard(platform::PortIo* bus, platform::ConventionalMemory* memor
 platform::PortIo& cardBus() { return *installedBus; }
 platform::ConventionalMemory& cardMemory() { return *installedMemory; }
 
-float secondsSince(float start) {
-    float elapsed = screen::clockSeconds() - start;
-    return elapsed < 0 ? elapsed + secondsPerDay : elapsed;
-}
+std::uint16_t cardPort(int offset) { return static_cast<std::uint16_t>(config.basePort + offset); }
 
 std::int16_t readBlasterSettings() {
     const char* variable = std::getenv("BLASTER");
@@ -115,29 +108,29 @@ void waitSeconds(float seconds) {
 
 bool resetDsp() {
     platform::PortIo& bus = cardBus();
-    bus.out(port(resetPortOffset), 1);
+    bus.out(cardPort(resetPortOffset), 1);
     waitSeconds(resetSettleSeconds);
-    bus.out(port(resetPortOffset), 0);
+    bus.out(cardPort(resetPortOffset), 0);
     float start = screen::clockSeconds();
     bool timedOut = false;
     for (;;) {
-        if (secondsSince(start) > resetAnswerLimitSeconds) timedOut = true;
-        bool answered = (bus.in(port(readStatusOffset)) & dataWaitingBit) != 0;
+        if (screen::clockSecondsSince(start) > resetAnswerLimitSeconds) timedOut = true;
+        bool answered = (bus.in(cardPort(readStatusOffset)) & dataWaitingBit) != 0;
         if (answered || timedOut) break;
         screen::pauseBriefly();
     }
     if (timedOut) return false;
-    return bus.in(port(readDataOffset)) == resetAnswer;
+    return bus.in(cardPort(readDataOffset)) == resetAnswer;
 }
 
 bool writeDsp(int value) {
     platform::PortIo& bus = cardBus();
     float start = screen::clockSeconds();
-    while (bus.in(port(writeStatusOffset)) & busyBit) {
-        if (secondsSince(start) > cardWaitLimitSeconds) return false;
+    while (bus.in(cardPort(writeStatusOffset)) & busyBit) {
+        if (screen::clockSecondsSince(start) > cardWaitLimitSeconds) return false;
         screen::pauseBriefly();
     }
-    bus.out(port(writeStatusOffset), static_cast<std::uint8_t>(value & 0xFF));
+    bus.out(cardPort(writeStatusOffset), static_cast<std::uint8_t>(value & 0xFF));
     return true;
 }
 

@@ -35,8 +35,11 @@ bool writeDsp(int value);
 void waitSeconds(float seconds);
 
 inline constexpr float cardWaitLimitSeconds = 0.5f;
+// The card's ports, as offsets from its base port.
+inline constexpr int mixerIndexOffset = 0x4, mixerDataOffset = 0x5, resetPortOffset = 0x6, readDataOffset = 0xA,
+                     writeStatusOffset = 0xC, readStatusOffset = 0xE;
 
-// Seconds since start on clockSeconds, across midnight too.
-float secondsSince(float start);
+// The port at the given offset from the base port BLASTER gave.
+std::uint16_t cardPort(int offset);
 
 }  // namespace sound

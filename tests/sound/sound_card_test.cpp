@@ -57,7 +57,7 @@ struct Dsp : ::testing::Test {
 TEST_F(Dsp, ResetWritesOneThenZeroAndReadsTheAnswer) {
     float start = screen::clockSeconds();
     EXPECT_TRUE(sound::resetDsp());
-    EXPECT_GE(sound::secondsSince(start), 0.1f) << "the reset line is held for a tenth of a second";
+    EXPECT_GE(screen::clockSecondsSince(start), 0.1f) << "the reset line is held for a tenth of a second";
     ASSERT_GE(bus.accesses.size(), 4u);
     EXPECT_EQ(bus.accesses[0], (testing_support::PortAccess{true, 0x226, 1}));
     EXPECT_EQ(bus.accesses[1], (testing_support::PortAccess{true, 0x226, 0}));
@@ -69,7 +69,7 @@ TEST_F(Dsp, ACardThatNeverAnswersFailsAfterASecond) {
     bus.answersReset = false;
     float start = screen::clockSeconds();
     EXPECT_FALSE(sound::resetDsp());
-    float waited = sound::secondsSince(start);
+    float waited = screen::clockSecondsSince(start);
     EXPECT_GT(waited, 1.1f);
     EXPECT_LT(waited, 1.3f);
     EXPECT_NE(bus.accesses.back().port, 0x22A) << "the data port is not read after a time-out";
