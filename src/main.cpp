@@ -1,8 +1,10 @@
 // Chortleon: the game in the terminal it was started from, with its sound
 // card emulated and heard through the host's audio.
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <memory>
+#include <string>
 
 #include "game/game_state.h"
 #include "game/start_up.h"
@@ -18,6 +20,27 @@
 #include "sound/sound_card.h"
 #include "sound/wave_player.h"
 #include "sound/wave_playback.h"
+
+namespace {
+
+// The game's own ways out (quitting, the error screens) come right after a
+// sound: it is heard to its end before the terminal is given back. Ctrl-C and
+// the end signals leave at once, through the terminal itself.
+class ExitAfterSound : public platform::ProgramExit {
+public:
+    ExitAfterSound(platform::AudioOutput& audio, platform::ProgramExit& exit) : audio_(audio), exit_(exit) {}
+    [[noreturn]] void endProgram(int status, const std::string& farewell) override {
+        audio_.finishPlaying();
+        exit_.endProgram(status, farewell);
+        std::exit(status);  // not reached; the compiler cannot see through the virtual call
+    }
+
+private:
+    platform::AudioOutput& audio_;
+    platform::ProgramExit& exit_;
+};
+
+}  // namespace
 
 int main() {
     if (!platform::TerminalConsole::standardStreamsAreTerminals()) {
@@ -37,12 +60,13 @@ int main() {
 
     static platform::SystemClock clock;
     static platform::XoshiroRandom random;
-    platform::installProgramExit(terminal.get());
     screen::attachConsole({terminal.get(), terminal.get(), &clock, &random});
 
     static platform::HostMonotonicClock cardClock;
     static platform::SdlAudioOutput speakers;
     static platform::EmulatedPc pc(cardClock, speakers);
+    static ExitAfterSound exitAfterSound(speakers, *terminal);
+    platform::installProgramExit(&exitAfterSound);
     sound::installSoundCard(&pc, &pc.memory());
     sound::installWavePlayer(sound::playWaveOnCard);
 

@@ -1,6 +1,8 @@
 #include "platform/emulated_pc.h"
 
 #include <algorithm>
+#include <chrono>
+#include <cmath>
 
 #include "platform/sound_blaster_jumpers.h"
 
@@ -13,6 +15,18 @@ namespace {
 constexpr double pollIdleShareOfFeedAhead = 0.2;
 constexpr double shortestPollIdleSeconds = 0.001;
 constexpr double longestPollIdleSeconds = 0.004;
+
+// A driver that wakes late from its idle (a loaded machine) would also start
+// its next block late. The card then hands sound over further ahead: twice
+// the worst recent lateness, which fades by half every two seconds, up to a
+// bound that keeps the game's next step close to the end of its sound.
+constexpr double latenessAllowanceFactor = 2.0;
+constexpr double latenessHalfLifeSeconds = 2.0;
+constexpr double longestLatenessAllowanceSeconds = 0.2;
+
+// The device's thread waits this long at most for the driver's thread to
+// finish a port access, then takes what the output already holds.
+constexpr std::chrono::microseconds deviceWaitForChips{2000};
 
 }  // namespace
 
@@ -28,28 +42,55 @@ EmulatedPc::EmulatedPc(MonotonicClock& clock, AudioOutput& audio)
     pic_.claimPorts(ports_);
     mixer_.claimPorts(ports_, soundBlasterBasePort);
     dsp_.claimPorts(ports_, soundBlasterBasePort);
+    audio_.pullFrom(this);
 }
 
+EmulatedPc::~EmulatedPc() { audio_.pullFrom(nullptr); }
+
 std::uint8_t EmulatedPc::in(std::uint16_t port) {
-    dsp_.catchUp();
     if (ports_.isPolled(port)) idleWhileBlockPlays();
+    std::lock_guard lock(chips_);
+    dsp_.catchUp();
     return ports_.read(port);
 }
 
 void EmulatedPc::out(std::uint16_t port, std::uint8_t value) {
+    std::lock_guard lock(chips_);
     dsp_.catchUp();
     ports_.write(port, value);
 }
 
+void EmulatedPc::handOverDueSound() {
+    std::unique_lock lock(chips_, deviceWaitForChips);
+    if (lock.owns_lock()) dsp_.catchUp();
+}
+
 // Idles until the block is over or for one polling step, whichever is
-// sooner, then hands over what came due meanwhile.
+// sooner; the chips are free meanwhile for the device's thread.
 void EmulatedPc::idleWhileBlockPlays() {
-    std::optional<double> remaining = dsp_.secondsUntilBlockDone();
+    std::optional<double> remaining;
+    {
+        std::lock_guard lock(chips_);
+        dsp_.catchUp();
+        remaining = dsp_.secondsUntilBlockDone();
+    }
     if (!remaining) return;
     double step = std::clamp(audio_.feedAheadSeconds() * pollIdleShareOfFeedAhead, shortestPollIdleSeconds,
                              longestPollIdleSeconds);
-    clock_.sleepFor(std::min(*remaining, step));
-    dsp_.catchUp();
+    double idle = std::min(*remaining, step);
+    double before = clock_.now();
+    clock_.sleepFor(idle);
+    noteLateness(clock_.now() - before - idle);
+}
+
+void EmulatedPc::noteLateness(double lateSeconds) {
+    double now = clock_.now();
+    worstLateness_ *= std::exp2(-(now - worstLatenessAt_) / latenessHalfLifeSeconds);
+    worstLatenessAt_ = now;
+    worstLateness_ = std::max(worstLateness_, lateSeconds);
+    latenessAllowance_ = std::min(latenessAllowanceFactor * worstLateness_, longestLatenessAllowanceSeconds);
+    std::lock_guard lock(chips_);
+    dsp_.allowForLateness(latenessAllowance_);
 }
 
 }  // namespace platform

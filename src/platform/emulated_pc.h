@@ -3,8 +3,11 @@
 // two DMA controllers and their page registers, the interrupt controller and
 // a Sound Blaster Pro at its factory settings (sound_blaster_jumpers.h), and
 // the first megabyte of memory that the DMA reads. Every port access first
-// lets the card hand the host the sound that is due.
+// lets the card hand the host the sound that is due, and so does the host's
+// audio device whenever it wants more: the chips are shared between the
+// driver's thread and the device's, one at a time.
 #include <cstdint>
+#include <mutex>
 
 #include "platform/audio_output.h"
 #include "platform/conventional_memory.h"
@@ -19,9 +22,10 @@
 
 namespace platform {
 
-class EmulatedPc : public PortIo {
+class EmulatedPc : public PortIo, private SoundSource {
 public:
     EmulatedPc(MonotonicClock& clock, AudioOutput& audio);
+    ~EmulatedPc() override;
     EmulatedPc(const EmulatedPc&) = delete;
     EmulatedPc& operator=(const EmulatedPc&) = delete;
 
@@ -34,11 +38,21 @@ public:
     ConventionalMemory& memory() { return memory_; }
     const Pic8259& interruptController() const { return pic_; }
 
+    // How much further ahead than the output asks the card now hands over
+    // sound, to cover the driver's late wake-ups (see noteLateness).
+    double latenessAllowanceSeconds() const { return latenessAllowance_; }
+
 private:
+    void handOverDueSound() override;
     void idleWhileBlockPlays();
+    void noteLateness(double lateSeconds);
 
     MonotonicClock& clock_;
     AudioOutput& audio_;
+    std::timed_mutex chips_;
+    double worstLateness_ = 0;
+    double worstLatenessAt_ = 0;
+    double latenessAllowance_ = 0;
     ConventionalMemory memory_;
     DmaPageRegisters dmaPages_;
     DmaController byteDma_;

@@ -13,6 +13,10 @@ public:
     virtual std::string takeKey() = 0;
     // Idles for at most maxSeconds, returning early when a key arrives.
     virtual void waitForKey(double maxSeconds) = 0;
+    // For waits that read no keys (the sound card's): ends the program at
+    // once when the player pressed Ctrl-C or the terminal hung up or was
+    // told to end, keeping any other keys typed for later.
+    virtual void endIfInterrupted() {}
 };
 
 }  // namespace platform

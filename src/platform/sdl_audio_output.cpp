@@ -24,7 +24,11 @@ constexpr Uint16 shortestDevicePeriodFrames = 16;
 // before the device takes its next buffer; a device that keeps time stays above it.
 constexpr double lowWaterSeconds = 0.006;
 constexpr std::size_t ringBytes = 1 << 16;  // over a second at the highest rate
-constexpr double drainMarginSeconds = 0.050;
+// A device that takes no sound for this long is not going to play the rest.
+constexpr double stalledDeviceSeconds = 0.5;
+// Once our ring is empty, the device still holds a period or so of sound in
+// its own buffers.
+constexpr int devicePeriodsAfterDrain = 2;
 
 Uint16 devicePeriodFrames(int rate) {
     Uint16 frames = shortestDevicePeriodFrames;
@@ -43,6 +47,7 @@ struct SdlAudioOutput::Impl {
     bool open(int rate);
     void close();
     void drain();
+    void askSourceForDueSound();
     std::size_t waitingBytes() const;
     void handOver(const std::uint8_t* samples, std::size_t count);
     void noteQueueLevel(Uint32 queued);
@@ -57,6 +62,8 @@ struct SdlAudioOutput::Impl {
     bool noDevice = false;
     int periodFrames = 0;
     SampleRing ring{ringBytes};
+    // Read by the device's callback, which SDL runs under the device's lock.
+    std::atomic<SoundSource*> source{nullptr};
 
     // Figures; the first two are written by the device's callback thread.
     std::atomic<double> firstSampleAt{-1};
@@ -123,11 +130,25 @@ void SdlAudioOutput::Impl::close() {
     device = 0;
 }
 
-// Lets the sound at the old rate finish before the device closes.
+// Lets the sound handed over so far finish: before the device closes for a
+// new rate, or before the program ends.
+// The device may play slower than real time on a loaded machine, so the
+// wait lasts while it takes sound, and gives up only on a device that stalls.
 void SdlAudioOutput::Impl::drain() {
-    double limit = HostMonotonicClock::steadySeconds() + static_cast<double>(waitingBytes()) / rate + drainMarginSeconds;
-    while (waitingBytes() > 0 && HostMonotonicClock::steadySeconds() < limit) SDL_Delay(1);
-    SDL_Delay(static_cast<Uint32>(1000 * periodFrames / rate + 1));
+    if (device == 0) return;
+    std::size_t waiting = waitingBytes();
+    double lastTaken = HostMonotonicClock::steadySeconds();
+    while (waiting > 0 && HostMonotonicClock::steadySeconds() - lastTaken < stalledDeviceSeconds) {
+        SDL_Delay(1);
+        std::size_t now = waitingBytes();
+        if (now < waiting) lastTaken = HostMonotonicClock::steadySeconds();
+        waiting = now;
+    }
+    SDL_Delay(static_cast<Uint32>(devicePeriodsAfterDrain * 1000 * periodFrames / rate + 1));
+}
+
+void SdlAudioOutput::Impl::askSourceForDueSound() {
+    if (SoundSource* current = source.load()) current->handOverDueSound();
 }
 
 std::size_t SdlAudioOutput::Impl::waitingBytes() const {
@@ -170,6 +191,7 @@ void SdlAudioOutput::Impl::noteFirstDropOfQueue() {
 
 void SdlAudioOutput::Impl::fillFromRing(void* self, Uint8* stream, int length) {
     auto& impl = *static_cast<Impl*>(self);
+    impl.askSourceForDueSound();
     auto wanted = static_cast<std::size_t>(length);
     std::size_t taken = impl.ring.pop(stream, wanted);
     if (taken > 0 && impl.firstSampleAt.load(std::memory_order_relaxed) < 0)
@@ -184,8 +206,15 @@ SdlAudioOutput::SdlAudioOutput(SdlAudioOptions options) : impl_(std::make_unique
 
 SdlAudioOutput::~SdlAudioOutput() = default;
 
+void SdlAudioOutput::useRate(int rate) {
+    if (rate > 0) impl_->deviceAt(rate);
+}
+
+// Samples at a rate the device was not opened for are dropped: only the
+// card's own thread, through useRate, opens and closes the device, never the
+// device's callback asking for sound.
 void SdlAudioOutput::queueSamples(const std::uint8_t* samples, std::size_t count, int rate) {
-    if (count == 0 || rate <= 0 || !impl_->deviceAt(rate)) return;
+    if (count == 0 || impl_->device == 0 || rate != impl_->rate) return;
     impl_->handOver(samples, count);
 }
 
@@ -196,6 +225,17 @@ double SdlAudioOutput::shortfallSeconds() {
 }
 
 void SdlAudioOutput::warmUp() { impl_->startSubsystem(); }
+
+// Changed under the device's lock, so a callback that is running has
+// finished with the old source when this returns.
+void SdlAudioOutput::pullFrom(SoundSource* source) {
+    SDL_AudioDeviceID device = impl_->device;
+    if (device != 0) SDL_LockAudioDevice(device);
+    impl_->source = source;
+    if (device != 0) SDL_UnlockAudioDevice(device);
+}
+
+void SdlAudioOutput::finishPlaying() { impl_->drain(); }
 
 bool SdlAudioOutput::watchForFirstSample() {
     impl_->noteFirstDropOfQueue();

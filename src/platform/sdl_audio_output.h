@@ -11,13 +11,14 @@
 
 namespace platform {
 
-// How samples reach the device: SDL's own queue (SDL_QueueAudio), or the
-// device's callback copying from a ring of ours. The game uses the queue;
-// the callback stays for the benchmark that compares them.
+// How samples reach the device: the device's callback asking the sound
+// source for due sound and copying it from a ring of ours, or SDL's own queue
+// (SDL_QueueAudio), which only the thread driving the card fills. The game
+// uses the callback; the queue stays for the benchmark that compares them.
 enum class SdlFeeding { queue, callback };
 
 struct SdlAudioOptions {
-    SdlFeeding feeding = SdlFeeding::queue;
+    SdlFeeding feeding = SdlFeeding::callback;
     std::string driver;  // an SDL audio driver name; empty: SDL_AUDIODRIVER or SDL's choice
 };
 
@@ -40,10 +41,13 @@ public:
     SdlAudioOutput(const SdlAudioOutput&) = delete;
     SdlAudioOutput& operator=(const SdlAudioOutput&) = delete;
 
+    void useRate(int rate) override;
     void queueSamples(const std::uint8_t* samples, std::size_t count, int rate) override;
     double feedAheadSeconds() const override { return hostFeedAheadSeconds; }
     double shortfallSeconds() override;
     void warmUp() override;
+    void pullFrom(SoundSource* source) override;
+    void finishPlaying() override;
 
     SdlAudioFigures figures() const;
     // For a watcher thread while the first samples play at one rate: notes

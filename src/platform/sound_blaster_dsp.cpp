@@ -113,8 +113,10 @@ void SoundBlasterDsp::catchUp() {
     if (!blockClock_.running()) return;
     double shortfall = host_.shortfallSeconds();
     if (shortfall > 0) blockClock_.bringForward(shortfall);
-    std::uint32_t wanted = blockClock_.bytesDue(clock_.now(), host_.feedAheadSeconds()) - blockClock_.handedOverSoFar();
-    if (wanted == 0) return;
+    // A feed-ahead that has shrunk since the last hand-over leaves nothing due.
+    std::uint32_t due = blockClock_.bytesDue(clock_.now(), feedAhead());
+    if (due <= blockClock_.handedOverSoFar()) return;
+    std::uint32_t wanted = due - blockClock_.handedOverSoFar();
     fetched_.resize(wanted);
     auto delivered = static_cast<std::uint32_t>(dma_.transferToDevice(soundBlasterDmaChannel, fetched_));
     output_.play(std::span(fetched_).first(delivered));
@@ -129,7 +131,7 @@ void SoundBlasterDsp::finishBlock() {
 
 std::optional<double> SoundBlasterDsp::secondsUntilBlockDone() {
     if (!blockClock_.running()) return std::nullopt;
-    return blockClock_.secondsUntilFinished(clock_.now(), host_.feedAheadSeconds());
+    return blockClock_.secondsUntilFinished(clock_.now(), feedAhead());
 }
 
 }  // namespace platform

@@ -39,6 +39,8 @@ public:
     void catchUp();
     // Until the playing block will be over; none when no block plays.
     std::optional<double> secondsUntilBlockDone();
+    // Hands sound over this much further ahead than the host asks.
+    void allowForLateness(double seconds) { latenessAllowance_ = seconds; }
 
 private:
     struct Command {
@@ -56,6 +58,7 @@ private:
     void reset();
     void startBlock(std::uint32_t byteCount);
     double bytesPerSecond() const;
+    double feedAhead() const { return host_.feedAheadSeconds() + latenessAllowance_; }
     void finishBlock();
 
     MonotonicClock& clock_;
@@ -64,6 +67,7 @@ private:
     AudioOutput& host_;
     SoundBlasterOutput output_;
     DspBlockClock blockClock_;
+    double latenessAllowance_ = 0;
 
     bool heldInReset_ = false;
     std::deque<std::uint8_t> readBuffer_;

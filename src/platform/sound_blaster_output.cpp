@@ -25,6 +25,7 @@ void SoundBlasterOutput::beginBlock(double bytesPerSecond) {
     if (stereo != stereo_) unpairedLeft_.reset();
     stereo_ = stereo;
     hostRate_ = static_cast<int>(std::lround(bytesPerSecond / (stereo ? 2 : 1)));
+    host_.useRate(hostRate_);
 }
 
 void SoundBlasterOutput::play(std::span<const std::uint8_t> dmaBytes) {

@@ -225,6 +225,14 @@ struct TerminalConsole::Impl {
         endIfSignalled();
     }
 
+    // Looks at the terminal only when it has something to read, so a sound
+    // that is waited for costs no extra reads.
+    void endIfInterrupted() {
+        if (restored()) return;
+        endIfSignalled();
+        if (idleUntilInput(timespec{})) readPendingInput();
+    }
+
     // ---- output
 
     static bool terminalTooSmall() {
@@ -327,6 +335,8 @@ void TerminalConsole::present(const ScreenCells& cells) { impl_->present(cells);
 std::string TerminalConsole::takeKey() { return impl_->takeKey(); }
 
 void TerminalConsole::waitForKey(double maxSeconds) { impl_->waitForKey(maxSeconds); }
+
+void TerminalConsole::endIfInterrupted() { impl_->endIfInterrupted(); }
 
 void TerminalConsole::endProgram(int status, const std::string& farewell) { impl_->finish(status, farewell); }
 

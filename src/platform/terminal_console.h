@@ -24,6 +24,7 @@ public:
     void present(const ScreenCells& cells) override;
     std::string takeKey() override;
     void waitForKey(double maxSeconds) override;
+    void endIfInterrupted() override;
     [[noreturn]] void endProgram(int status, const std::string& farewell) override;
 
     struct Impl;

@@ -171,7 +171,10 @@ void waitClockSeconds(float seconds) {
     }
 }
 
-void pauseBriefly() { console.seams.clock->sleepSeconds(pollIdleSeconds); }
+void pauseBriefly() {
+    if (console.seams.keyboard) console.seams.keyboard->endIfInterrupted();
+    console.seams.clock->sleepSeconds(pollIdleSeconds);
+}
 
 const platform::ScreenCells& screenCells() { return console.cells; }
 int cursorRow() { return console.row; }

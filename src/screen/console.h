@@ -53,7 +53,8 @@ float clockSecondsSince(float start);
 // counting a wait that runs past midnight as elapsed time too.
 void waitClockSeconds(float seconds);
 
-// Lets about a millisecond pass, for loops that watch the clock or a port.
+// Lets about a millisecond pass, for loops that watch the clock or a port
+// and read no keys; Ctrl-C and a hang-up still end the program meanwhile.
 void pauseBriefly();
 
 // Read-only views for callers and tests.

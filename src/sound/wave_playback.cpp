@@ -45,7 +45,10 @@ void checkFolderOf(const std::string& path) {
 }
 
 // Streams the sample bytes block by block; false once the card stops
-// answering, and the rest of the sound is given up so the game goes on.
+// answering, and the rest of the sound is given up so the game goes on. The
+// sound ends where the file does, whatever its header claims: zero bytes in
+// place of missing ones would be loud clicks (zero is the lowest level of an
+// 8-bit sample), and a length field of gigabytes would play them for days.
 bool streamSamples(platform::InputFile& file, const WaveInfo& info) {
     std::int32_t bytesToPlay = info.dataLength;
     std::int16_t blockNumber = 0;
@@ -55,11 +58,13 @@ bool streamSamples(platform::InputFile& file, const WaveInfo& info) {
         bytesToPlay -= length;
         platform::RealModeBlock block = cardMemory().allocate(static_cast<std::uint32_t>(length));
         if (block.size == 0) return false;
-        file.readZeroFilled(reinterpret_cast<char*>(cardMemory().bytesOf(block)), static_cast<std::size_t>(length));
-        bool played = playDmaBlock(block, static_cast<std::int16_t>(length), info.sampleRate, info.byteRate,
-                                   info.channels, blockNumber);
+        std::size_t inFile =
+            file.readZeroFilled(reinterpret_cast<char*>(cardMemory().bytesOf(block)), static_cast<std::size_t>(length));
+        bool played = inFile == 0 || playDmaBlock(block, static_cast<std::int16_t>(inFile), info.sampleRate,
+                                                  info.byteRate, info.channels, blockNumber);
         cardMemory().release(block);
         if (!played) return false;
+        if (inFile < static_cast<std::size_t>(length)) break;
     }
     return true;
 }

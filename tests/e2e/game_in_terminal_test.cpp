@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "e2e/tmux_terminal.h"
+#include "sound/wave_bytes.h"
 #include "support/headless_game.h"
 
 namespace {
@@ -295,7 +296,10 @@ TEST_F(SoundMessages, AMissingSoundFileIsABadWaveFile) {
     EXPECT_TRUE(terminal.waitFor("Bad Wave File Format"));
 }
 
-TEST_F(SoundMessages, TheGreetingReachesTheHostAudioWhole) {
+// SDL's disk driver plays into a file in real time: every sound of a short
+// game must be in it whole and in order, the farewell at quitting too, which
+// is heard to its end before the program leaves.
+TEST_F(SoundMessages, EverySoundReachesTheHostAudioWholeTheFarewellToo) {
     std::filesystem::copy(std::filesystem::path(CHORTLEON_DATA) / "wavs", folder.path() / "wavs");
     std::filesystem::path deviceFile = folder.path() / "device.raw";
     TmuxTerminal terminal(binary, folder.path(),
@@ -306,20 +310,60 @@ TEST_F(SoundMessages, TheGreetingReachesTheHostAudioWhole) {
     terminal.type("1");
     ASSERT_TRUE(terminal.waitFor("Name of Player 1"));
     terminal.type("al");
-    terminal.sendKey("Enter");  // the device file is complete once the program has ended
+    terminal.sendKey("Enter");
     ASSERT_TRUE(terminal.waitFor("Is this question O.K?"));
-    terminal.sendKey("C-c");
-    EXPECT_EQ(terminal.waitForExit(), 130);
+    terminal.type("y");
+    ASSERT_TRUE(terminal.waitFor("SELECT"));
+    quitSaying(terminal, "n");  // the device file is complete once the program has ended
     std::string heard = folder.read("device.raw");
-    std::string hello = folder.read("wavs/hello.wav").substr(44);
-    std::string splat = folder.read("wavs/splat.wav").substr(44);
-    std::size_t helloAt = heard.find(hello);
-    EXPECT_NE(helloAt, std::string::npos) << "every sample byte of the greeting, in order";
-    EXPECT_NE(heard.find(splat, helloAt == std::string::npos ? 0 : helloAt + hello.size()), std::string::npos)
-        << "then the splat after the player count";
+    std::size_t at = 0;
+    for (const char* sound : {"hello", "splat", "splat", "alrighty", "splat", "beback"}) {
+        std::string samples = folder.read(std::string("wavs/") + sound + ".wav").substr(44);
+        std::size_t found = heard.find(samples, at);
+        ASSERT_NE(found, std::string::npos) << "every sample byte of " << sound << ", in order, after the sounds before it";
+        at = found + samples.size();
+    }
     std::string shown;
     for (int row = 1; row <= 25; ++row) shown += terminal.rowText(row);
     EXPECT_EQ(shown.find("SDL"), std::string::npos) << "the disk driver's warning stays off the screen";
+}
+
+// Waits until the program has started a second thread: SDL's audio thread,
+// which runs from the first sound on. False if it never did.
+bool soundHasStarted(int pid) {
+    std::filesystem::path tasks = "/proc/" + std::to_string(pid) + "/task";
+    for (int attempt = 0; attempt < 1500; ++attempt) {
+        std::error_code error;
+        auto entries = std::filesystem::directory_iterator(tasks, error);
+        if (!error && std::distance(entries, std::filesystem::directory_iterator()) > 1) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return false;
+}
+
+// A sound of two minutes: Ctrl-C, SIGTERM and a hang-up still end the game
+// while the card plays it, long before it is over.
+TEST_F(SoundMessages, ALongSoundNeverHoldsOffCtrlCOrAHangUp) {
+    std::filesystem::create_directory(folder.path() / "wavs");
+    testing_support::WaveLayout layout;
+    layout.samples = testing_support::samplesOfLength(11025 * 120);
+    folder.write("wavs/hello.wav", testing_support::waveFileBytes(layout));
+    struct Case {
+        const char* how;
+        int status;
+    };
+    for (const Case& c : {Case{"C-c", 130}, Case{"TERM", 143}, Case{"HUP", 129}}) {
+        TmuxTerminal terminal(binary, folder.path(), {{"BLASTER", "A220 I5 D1 T4"}, {"SDL_AUDIODRIVER", "dummy"}});
+        ASSERT_TRUE(terminal.waitForAt(14, 38, "Y or N"));
+        terminal.sendKey("y");
+        ASSERT_TRUE(soundHasStarted(terminal.programPid())) << c.how;
+        if (std::string(c.how) == "C-c")
+            terminal.sendKey(c.how);
+        else
+            ::kill(terminal.programPid(), std::string(c.how) == "TERM" ? SIGTERM : SIGHUP);
+        EXPECT_EQ(terminal.waitForExit(), c.status) << c.how << " during the sound";
+        EXPECT_EQ(terminal.rowText(14).find("Y or N"), std::string::npos) << "the main screen is back after " << c.how;
+    }
 }
 
 TEST(GameOutsideATerminal, RefusesWithOneLineAndStatusOne) {

@@ -158,5 +158,36 @@ TEST(WavePlayback, FastDeviceIsFedSoonerWithoutLosingBytes) {
     EXPECT_EQ(card.output.samples, bytes);
 }
 
+// A loaded machine: every idle of the driver's thread wakes later than asked.
+class LateWakingClock : public VirtualMonotonicClock {
+public:
+    explicit LateWakingClock(double lateness) : lateness_(lateness) {}
+    void sleepFor(double seconds) override { VirtualMonotonicClock::sleepFor(seconds + lateness_); }
+
+private:
+    double lateness_;
+};
+
+// A driver that wakes later than the feed-ahead would find each block's end
+// only after its sound is over, and the blocks would not join. The card sees
+// the late wake-ups and hands sound over further ahead, so they still do.
+// (Only the very first wake-up, before any lateness was seen, comes too late
+// for this output; the game's output has its device pull the sound itself.)
+TEST(WavePlayback, LateWakingDriverStillGetsItsBlocksJoinedSeamlessly) {
+    const double feedAhead = 0.005, lateness = 0.008;
+    LateWakingClock clock(lateness);
+    RecordingAudioOutput output(clock, feedAhead);
+    EmulatedPc pc(clock, output);
+    SingleCycleDriver driver(pc, pc.memory());
+    ASSERT_TRUE(driver.resetDsp());
+    driver.writeDsp(0xD1);
+    const std::vector<std::uint8_t> bytes = patternBytes(blockBytes * 3);
+    const double start = clock.now();
+    ASSERT_TRUE(driver.play(bytes, 165, blockBytes));
+    EXPECT_EQ(output.samples, bytes);
+    for (double gapEnd : output.gapEnds) EXPECT_LE(gapEnd - start, feedAhead + lateness + 0.001) << "a gap after the first wake-up";
+    EXPECT_NEAR(pc.latenessAllowanceSeconds(), 2 * lateness, 1e-6) << "twice the lateness seen";
+}
+
 }  // namespace
 }  // namespace platform

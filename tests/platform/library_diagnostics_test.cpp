@@ -17,6 +17,7 @@ namespace {
 void provokeLibraryDiagnostics() {
     SdlAudioOutput output({.driver = "alsa"});
     std::vector<std::uint8_t> silence(100, 0x80);
+    output.useRate(10989);
     output.queueSamples(silence.data(), silence.size(), 10989);
     std::fputs("ALSA lib pcm.c: cannot find card '0'\n", stderr);
     std::fflush(stderr);

@@ -26,7 +26,10 @@ public:
 
     void queueSamples(const std::uint8_t* samples, std::size_t count, int rate) override {
         double now = clock_.now();
-        if (!handOvers.empty() && now > playedUntil_ + toleranceSeconds) gaps.push_back(now - playedUntil_);
+        if (!handOvers.empty() && now > playedUntil_ + toleranceSeconds) {
+            gaps.push_back(now - playedUntil_);
+            gapEnds.push_back(now);
+        }
         playedUntil_ = std::max(playedUntil_, now) + static_cast<double>(count) / rate;
         handOvers.push_back({now, count, rate});
         this->samples.insert(this->samples.end(), samples, samples + count);
@@ -41,6 +44,7 @@ public:
     std::vector<std::uint8_t> samples;
     std::vector<HandOver> handOvers;
     std::vector<double> gaps;
+    std::vector<double> gapEnds;  // the moment each gap was over
     double shortfallEachAsk = 0;
     int warmUps = 0;
 

@@ -1,20 +1,26 @@
 // The SDL output against SDL's own dummy driver, which consumes samples in
-// real time without any sound hardware, and against a driver that is not
-// there at all.
+// real time without any sound hardware, against its disk driver, which writes
+// what the device plays to a file, and against a driver that is not there.
 #include "platform/sdl_audio_output.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <string>
 #include <vector>
 
 #include "card_bench.h"
 #include "platform/host_monotonic_clock.h"
 #include "platform/silent_audio_output.h"
+#include "support/headless_game.h"
 
 namespace platform {
 namespace {
 
 constexpr double patienceSeconds = 5;  // a bound on waiting, not a measured time
+constexpr int cardRate = 10989;
 
 // Waits for the device to take a first sample; false if it never did.
 bool deviceTookASample(SdlAudioOutput& output) {
@@ -29,32 +35,37 @@ TEST(SdlAudioOutput, DummyDeviceTakesTheSamplesAndReopensAtANewRate) {
         SdlAudioOutput output({.feeding = feeding, .driver = "dummy"});
         output.warmUp();
         std::vector<std::uint8_t> samples(2000, 0x80);
-        output.queueSamples(samples.data(), samples.size(), 10989);
+        output.useRate(cardRate);
+        output.queueSamples(samples.data(), samples.size(), cardRate);
         SdlAudioFigures figures = output.figures();
         ASSERT_EQ(figures.driver, "dummy");
         EXPECT_TRUE(figures.deviceOpen);
-        EXPECT_EQ(figures.deviceRate, 10989);
-        EXPECT_LE(figures.deviceBufferFrames, 10989 * 0.012);  // a short device buffer
+        EXPECT_EQ(figures.deviceRate, cardRate);
+        EXPECT_LE(figures.deviceBufferFrames, cardRate * 0.012);  // a short device buffer
         // The queue's first drop shows only at the next hand-over.
         for (int handOver = 0; handOver < 200 && output.figures().firstSampleAt < 0; ++handOver) {
             HostMonotonicClock().sleepFor(0.005);
-            output.queueSamples(samples.data(), 10, 10989);
+            output.queueSamples(samples.data(), 10, cardRate);
         }
         EXPECT_TRUE(deviceTookASample(output)) << "feeding " << static_cast<int>(feeding);
-        output.queueSamples(samples.data(), 100, 22050);
+        output.useRate(22050);
         EXPECT_EQ(output.figures().deviceRate, 22050);
+        output.queueSamples(samples.data(), 100, cardRate);
+        EXPECT_EQ(output.figures().deviceRate, 22050) << "samples at another rate never reopen the device";
     }
 }
 
 TEST(SdlAudioOutput, WithoutADeviceItIsSilentAndKeepsTheSameTiming) {
     SdlAudioOutput output({.driver = "no-such-driver"});
     std::vector<std::uint8_t> samples(500, 0x40);
-    output.queueSamples(samples.data(), samples.size(), 10989);
+    output.useRate(cardRate);
+    output.queueSamples(samples.data(), samples.size(), cardRate);
     SdlAudioFigures figures = output.figures();
     EXPECT_FALSE(figures.deviceOpen);
     EXPECT_EQ(figures.driver, "");
     EXPECT_EQ(output.shortfallSeconds(), 0);
     EXPECT_EQ(output.feedAheadSeconds(), SilentAudioOutput().feedAheadSeconds());
+    output.finishPlaying();  // returns at once with nothing to play
 
     // A block through the card takes as long as with a device.
     VirtualMonotonicClock clock;
@@ -64,6 +75,63 @@ TEST(SdlAudioOutput, WithoutADeviceItIsSilentAndKeepsTheSameTiming) {
     double start = clock.now();
     ASSERT_TRUE(driver.play(patternBytes(5000), 165, 5000));
     EXPECT_NEAR(clock.now() - start, 5000 / rateOfTimeConstant(165) - hostFeedAheadSeconds, 1e-6);
+}
+
+// SDL's disk driver plays into a file, in real time: what the device took
+// can be read back once the output is gone.
+struct DiskDevice : ::testing::Test {
+    DiskDevice() {
+        setenv("SDL_DISKAUDIOFILE", deviceFile().c_str(), 1);
+    }
+    ~DiskDevice() override { unsetenv("SDL_DISKAUDIOFILE"); }
+    std::string deviceFile() const { return (folder.path() / "device.raw").string(); }
+    std::vector<std::uint8_t> played() const {
+        std::ifstream in(deviceFile(), std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+    static bool holds(const std::vector<std::uint8_t>& haystack, const std::vector<std::uint8_t>& needle) {
+        return std::search(haystack.begin(), haystack.end(), needle.begin(), needle.end()) != haystack.end();
+    }
+
+    testing_support::TemporaryFolder folder;
+};
+
+// The device asks the card for sound from its own thread: a block plays
+// whole and without a gap although the driver's thread touches no port
+// while it plays, as when a loaded machine leaves that thread waiting.
+TEST_F(DiskDevice, TheDevicePullsTheWholeBlockWhileTheDriversThreadSleeps) {
+    const std::vector<std::uint8_t> bytes = patternBytes(3000, 3);
+    {
+        HostMonotonicClock clock;
+        SdlAudioOutput output({.driver = "disk"});
+        EmulatedPc pc(clock, output);
+        SingleCycleDriver driver(pc, pc.memory());
+        ASSERT_TRUE(driver.resetDsp());
+        RealModeBlock block = pc.memory().allocate(static_cast<std::uint32_t>(bytes.size()));
+        std::copy(bytes.begin(), bytes.end(), pc.memory().bytesOf(block));
+        driver.setUpChannel1(block, static_cast<std::uint32_t>(bytes.size()));
+        const std::uint16_t count = static_cast<std::uint16_t>(bytes.size() - 1);
+        for (std::uint8_t byte : {0xD1, 0x40, 165, 0x14, count & 0xFF, count >> 8}) driver.writeDsp(byte);
+        ASSERT_TRUE(output.figures().deviceOpen);
+        clock.sleepFor(static_cast<double>(bytes.size()) / rateOfTimeConstant(165) + 0.1);
+        output.finishPlaying();
+    }
+    EXPECT_TRUE(holds(played(), bytes)) << "every byte of the block, in order, with no silence inside";
+}
+
+// What was handed over is heard to its end before the program may close the
+// device; closing without waiting loses the tail, as an end by Ctrl-C may.
+TEST_F(DiskDevice, FinishPlayingLetsEverythingHandedOverBeHeard) {
+    const std::vector<std::uint8_t> bytes = patternBytes(11000, 5);  // a second of sound
+    for (bool finish : {true, false}) {
+        {
+            SdlAudioOutput output({.driver = "disk"});
+            output.useRate(cardRate);
+            output.queueSamples(bytes.data(), bytes.size(), cardRate);
+            if (finish) output.finishPlaying();
+        }
+        EXPECT_EQ(holds(played(), bytes), finish) << (finish ? "finished" : "closed at once");
+    }
 }
 
 }  // namespace

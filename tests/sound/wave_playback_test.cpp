@@ -91,6 +91,34 @@ TEST_F(WavePlayback, EmptyOrNegativeLengthPlaysNoBlock) {
     EXPECT_TRUE(bus.transfers.empty()) << "no empty or negative block reaches the card";
 }
 
+// A header may claim more sample bytes than the file holds (up to 2 GB):
+// the sound is what the file holds, with no zero padding after it.
+TEST_F(WavePlayback, TheSoundEndsWhereTheFileEndsWhateverItsLengthSays) {
+    struct Case {
+        std::uint32_t claimedLength;
+        std::size_t bytesInFile;
+        std::vector<std::size_t> blocks;
+    };
+    for (const Case& c : {Case{20000, 8000, {7053, 947}}, Case{0x7FFFFFFF, 100, {100}}, Case{7053, 7053, {7053}},
+                          Case{14106, 7053, {7053}}, Case{5000, 0, {}}}) {
+        bus.accesses.clear();
+        bus.transfers.clear();
+        writeWave(c.bytesInFile);
+        std::string bytes = folder.read("wavs/test.wav");
+        for (int index = 0; index < 4; ++index) bytes[40 + index] = static_cast<char>(c.claimedLength >> (8 * index));
+        folder.write("wavs/test.wav", bytes);
+        EXPECT_EQ(play(), Ending::Returned) << c.claimedLength;
+        ASSERT_EQ(bus.transfers.size(), c.blocks.size()) << c.claimedLength << " claimed, " << c.bytesInFile << " there";
+        std::string played;
+        for (std::size_t i = 0; i < c.blocks.size(); ++i) {
+            EXPECT_EQ(bus.transfers[i].size(), c.blocks[i]) << c.claimedLength << " block " << i + 1;
+            played += bus.transfers[i];
+        }
+        EXPECT_EQ(played, samples);
+        EXPECT_EQ(bus.dspBytes().back(), 0xD3) << "the speaker is switched off as after any sound";
+    }
+}
+
 TEST_F(WavePlayback, ProblemsEndTheProgramWithTheirMessage) {
     struct Case {
         const char* blaster;
