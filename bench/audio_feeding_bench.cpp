@@ -1,12 +1,20 @@
 // Plays a few blocks through the emulated card in real time into the host's
-// SDL output, once feeding SDL's queue and once feeding our own ring from the
-// device callback, and prints for each: the gap between blocks, the device's
-// underruns, the delay from the start of the first block until the first
-// sample reached the device, and the processor time of the whole process as
-// a share of one core while the later blocks play (a watcher thread times the
-// first sample during the first block). Figures are medians over several runs. SDL_AUDIODRIVER picks SDL's driver as usual; with
-// the disk driver and SDL_DISKAUDIOFILE set, the written file is also searched
-// for silence inside the sound.
+// SDL output, once feeding SDL's queue from the driver's thread and once with
+// the device's callback pulling due sound from the card into our own ring,
+// and prints for each: how much later than its bytes' length each block's
+// terminal count came (which also moves when the card's allowance for a late
+// driver changes: the sound itself has a gap only where the device ran dry),
+// the device's underruns, the
+// delay from the start of the first block until the first sample reached the
+// device, and the processor time of the whole process as a share of one core
+// while the later blocks play (a watcher thread times the first sample during
+// the first block). Figures are medians over several runs. SDL_AUDIODRIVER
+// picks SDL's driver as usual; with the disk driver and SDL_DISKAUDIOFILE set,
+// the written file is also searched for silence inside the sound.
+//
+//   chortleon_audio_feeding_bench [RUNS] [STALL_MS]
+// STALL_MS holds the driver's thread up that long every 100 ms, as a loaded
+// machine does.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -92,9 +100,27 @@ std::thread startWatcher(SdlAudioOutput* sdl, double start) {
     });
 }
 
-RunFigures playOnce(AudioOutput& output, const std::vector<std::uint8_t>& tone) {
+// The host's clock, on which the driver's thread is also held up now and
+// then, as a loaded machine holds up a thread that asked to sleep briefly.
+class StallingClock : public HostMonotonicClock {
+public:
+    explicit StallingClock(double stallSeconds) : stallSeconds_(stallSeconds) {}
+    void sleepFor(double seconds) override {
+        HostMonotonicClock::sleepFor(seconds);
+        if (stallSeconds_ <= 0 || now() - lastStall_ < stallEverySeconds) return;
+        HostMonotonicClock::sleepFor(stallSeconds_);
+        lastStall_ = now();
+    }
+
+private:
+    static constexpr double stallEverySeconds = 0.1;
+    double stallSeconds_;
+    double lastStall_ = now();
+};
+
+RunFigures playOnce(AudioOutput& output, const std::vector<std::uint8_t>& tone, double stallSeconds) {
     auto* sdl = dynamic_cast<SdlAudioOutput*>(&output);
-    HostMonotonicClock clock;
+    StallingClock clock(stallSeconds);
     EmulatedPc pc(clock, output);
     SingleCycleDriver driver(pc, pc.memory());
     if (!driver.resetDsp()) std::fputs("no DSP answered the reset\n", originalStandardError());
@@ -108,7 +134,7 @@ RunFigures playOnce(AudioOutput& output, const std::vector<std::uint8_t>& tone) 
         cpuAtBlockEnds.push_back(processCpuSeconds());
     });
     if (watcher.joinable()) watcher.join();
-    clock.sleepFor(output.feedAheadSeconds() + 0.05);  // let the tail play before the device closes
+    output.finishPlaying();
 
     RunFigures figures;
     figures.worstGapMs = worstGapMs(blockEnds);
@@ -189,6 +215,7 @@ std::string ratio(std::optional<double> queue, std::optional<double> callback) {
 int main(int argc, char** argv) {
     silenceLibraryDiagnostics();
     int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : defaultRuns;
+    double stallSeconds = argc > 2 ? std::atof(argv[2]) / 1000 : 0;
     const std::vector<std::uint8_t> tone = toneBytes();
     const char* requested = std::getenv("SDL_AUDIODRIVER");
 
@@ -196,21 +223,23 @@ int main(int argc, char** argv) {
     for (int run = 0; run < runs; ++run) {
         for (SdlFeeding feeding : {SdlFeeding::queue, SdlFeeding::callback}) {
             SdlAudioOutput output({.feeding = feeding, .driver = {}});
-            RunFigures figures = playOnce(output, tone);
+            RunFigures figures = playOnce(output, tone, stallSeconds);
             figures.silentBytesInFile = silenceInsideDiskFile();
             (feeding == SdlFeeding::queue ? queueRuns : callbackRuns).push_back(figures);
         }
         SilentAudioOutput silent;
-        silentRuns.push_back(playOnce(silent, tone));
+        silentRuns.push_back(playOnce(silent, tone, stallSeconds));
     }
 
     const RunFigures& first = queueRuns.front();
     std::printf("SDL_AUDIODRIVER=%s: SDL driver %s, device %s", requested ? requested : "(unset)",
                 first.driver.empty() ? "(none)" : first.driver.c_str(), first.deviceOpen ? "open" : "not opened");
     if (first.deviceOpen) std::printf(", %d-frame buffer", first.deviceBufferFrames);
-    std::printf("\n%d blocks of %zu bytes at %.0f Hz (%.2f s), medians of %d runs\n\n", blockCount, blockBytes,
+    std::printf("\n%d blocks of %zu bytes at %.0f Hz (%.2f s), medians of %d runs", blockCount, blockBytes,
                 bytesPerSecond(), blockCount * blockBytes / bytesPerSecond(), runs);
-    std::printf("%-10s %12s %10s %10s %16s %10s %14s\n", "feeding", "gap ms", "underruns", "all runs",
+    if (stallSeconds > 0) std::printf(", the driver's thread held up %.0f ms every 100 ms", stallSeconds * 1000);
+    std::printf("\n\n");
+    std::printf("%-10s %12s %10s %10s %16s %10s %14s\n", "feeding", "late TC ms", "underruns", "all runs",
                 "first sample ms", "CPU %", "file silence");
     Summary queue = summarise(queueRuns);
     Summary callback = summarise(callbackRuns);
