@@ -26,7 +26,9 @@ std::string scoreFileText(const GameState& game);
 // if any, stays whole.
 void saveScoreFile(const GameState& game);
 
-// Reading items the way the score file is read.
+// Reading items the way the score file is read: nothing at the end of the
+// file, on a read error, for a number beyond 16 bits, or for a name wider
+// than the player panel (read no further than one character past it).
 std::optional<std::int16_t> readNumberItem(platform::InputFile& file);
 std::optional<std::string> readTextItem(platform::InputFile& file);
 

@@ -9,25 +9,34 @@
 namespace platform {
 namespace {
 
+// Reads byte by byte through the stream's buffer without taking its lock
+// each time (one thread reads), and keeps a peeked byte itself, so that a
+// reader passing over a very long item does not crawl.
 class HostInputFile : public InputFile {
 public:
     explicit HostInputFile(std::FILE* file) : file_(file) {}
     ~HostInputFile() override { std::fclose(file_); }
 
     int readByte() override {
-        int byte = std::fgetc(file_);
-        if (byte == EOF && std::ferror(file_)) failed_ = true;
-        return byte == EOF ? -1 : byte;
-    }
-
-    int peekByte() override {
-        int byte = readByte();
-        if (byte >= 0) std::ungetc(byte, file_);
+        int byte = peekByte();
+        peeked_ = nothingPeeked;
         return byte;
     }
 
+    int peekByte() override {
+        if (peeked_ == nothingPeeked) {
+            int byte = getc_unlocked(file_);
+            if (byte == EOF && std::ferror(file_)) failed_ = true;
+            peeked_ = byte == EOF ? -1 : byte;
+        }
+        return peeked_;
+    }
+
     std::size_t readZeroFilled(char* buffer, std::size_t count) override {
-        std::size_t got = std::fread(buffer, 1, count, file_);
+        std::size_t got = 0;
+        if (count > 0 && peeked_ >= 0) buffer[got++] = static_cast<char>(readByte());
+        if (peeked_ != -1) got += std::fread(buffer + got, 1, count - got, file_);
+        peeked_ = nothingPeeked;
         if (got < count) {
             if (std::ferror(file_)) failed_ = true;
             std::memset(buffer + got, 0, count - got);
@@ -35,11 +44,16 @@ public:
         return got;
     }
 
-    bool seek(long offset) override { return std::fseek(file_, offset, SEEK_SET) == 0; }
+    bool seek(long offset) override {
+        peeked_ = nothingPeeked;
+        return std::fseek(file_, offset, SEEK_SET) == 0;
+    }
     bool failed() const override { return failed_; }
 
 private:
+    static constexpr int nothingPeeked = -2;
     std::FILE* file_;
+    int peeked_ = nothingPeeked;
     bool failed_ = false;
 };
 

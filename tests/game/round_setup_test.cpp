@@ -145,8 +145,10 @@ TEST(MaskLetters, OnlyLettersAreHidden) {
 }
 
 TEST_F(RoundSetUp, NoLineEverLeavesTheFrame) {
-    std::string longClue = std::string(50, 'c') + " " + std::string(90, 'd');
-    std::string longAnswer = std::string(140, 'e');
+    // As long as lines can be (longer ones are a joke-file failure), with
+    // second parts wider than the frame.
+    std::string longClue = std::string(50, 'c') + " " + std::string(game::longestShownLine - 51, 'd');
+    std::string longAnswer = std::string(game::longestShownLine, 'e');
     useJoke(longClue, longAnswer);
     EXPECT_EQ(playRound(), Ending::ScriptEnded);
     for (int row : {2, 3, 5, 6}) {
@@ -220,6 +222,19 @@ TEST_F(JokeFileError, BareLineFeedStaysInsideTheText) {
     EXPECT_EQ(playRound(), Ending::ScriptEnded);
     EXPECT_EQ(round().clueLine, "Clue\none?");
     EXPECT_EQ(round().answerLine, "ANSWER");
+}
+
+TEST_F(JokeFileError, ALineOnTheWayLongerThanTheBoardCanShow) {
+    std::string longest(game::longestShownLine, 'c');
+    useJokes({{longest + "c", "Answer one"}, {"Clue two?", "Answer two"}}, {2});
+    expectErrorScreen();
+}
+
+TEST_F(JokeFileError, ALineAsLongAsTheBoardCanShowIsRead) {
+    std::string longest(game::longestShownLine, 'c');
+    useJokes({{longest, "Answer one"}, {"Clue two?", "Answer two"}}, {2});
+    EXPECT_EQ(playRound(), Ending::ScriptEnded);
+    EXPECT_EQ(round().clueLine, "Clue two?");
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "support/endless_file.h"
 #include "support/round_fixture.h"
 
 namespace {
@@ -66,8 +67,45 @@ INSTANTIATE_TEST_SUITE_P(
         LoadCase{"HugeNumber", " 1 \r\nAnn\r\n" + std::string(100000, '9') + "\r\n", false, 1, {{"Ann", 0}, noOne, noOne, noOne}},
         LoadCase{"NameAsWideAsThePanel", " 1 \r\n" + std::string(64, 'n') + "\r\n 4 \r\n", true, 1,
                  {{std::string(64, 'n'), 4}, noOne, noOne, noOne}},
-        LoadCase{"HugeName", " 1 \r\n" + std::string(20000, 'n') + "\r\n 4 \r\n", false, 1, {noOne, noOne, noOne, noOne}}),
+        LoadCase{"HugeName", " 1 \r\n" + std::string(20000, 'n') + "\r\n 4 \r\n", false, 1, {noOne, noOne, noOne, noOne}},
+        LoadCase{"NameOneWiderThanThePanel", " 1 \r\n" + std::string(63, 'n') + " n\r\n 4 \r\n", false, 1,
+                 {noOne, noOne, noOne, noOne}},
+        LoadCase{"QuotedNameAsWideAsThePanel", " 1 \r\n\"" + std::string(62, 'n') + ", \"\r\n 4 \r\n", true, 1,
+                 {{std::string(62, 'n') + ", ", 4}, noOne, noOne, noOne}},
+        LoadCase{"QuotedNameThatNeverCloses", " 1 \r\n\"" + std::string(20000, 'n') + "\r\n 4 \r\n", false, 1,
+                 {noOne, noOne, noOne, noOne}},
+        LoadCase{"NameThenAThousandBlanks", " 1 \r\nAnn" + std::string(1000, ' ') + "\r\n 4 \r\n", true, 1,
+                 {{"Ann", 4}, noOne, noOne, noOne}}),
     [](const ::testing::TestParamInfo<LoadCase>& info) { return std::string(info.param.name); });
+
+TEST(ScoreFileNumbers, JudgedByTheirValue) {
+    struct Case {
+        std::string item;
+        std::optional<int> value;  // nothing: a read failure
+    };
+    for (const Case& c : {Case{"0000000000000000004", 4}, Case{"-0000000000000032768", -32768},
+                          Case{"+000000000000032767", 32767}, Case{"0000000000000032768", std::nullopt},
+                          Case{"-32769", std::nullopt}, Case{std::string(100000, '0') + "7", 7},
+                          Case{"12abc", 12}, Case{"lots", 0}, Case{"-", 0}, Case{"+-5", 0},
+                          Case{std::string(100000, '9'), std::nullopt}}) {
+        TemporaryFolder folder;
+        folder.write("scores.txt", c.item + " \r\n");
+        std::unique_ptr<platform::InputFile> file = platform::files().openForReading("scores.txt");
+        std::optional<std::int16_t> value = game::readNumberItem(*file);
+        ASSERT_EQ(value.has_value(), c.value.has_value()) << c.item.substr(0, 30);
+        if (value) {
+            EXPECT_EQ(*value, *c.value) << c.item.substr(0, 30);
+        }
+    }
+}
+
+TEST(ScoreFileNames, ReadingGivesUpOneCharacterPastThePanel) {
+    for (const char* opening : {"\"", "", "  n n"}) {
+        testing_support::EndlessFile file(opening, 'n');
+        EXPECT_FALSE(game::readTextItem(file).has_value()) << opening;
+        EXPECT_LE(file.bytesTaken(), 64u + 6) << "nothing is read far past the panel's width: " << opening;
+    }
+}
 
 TEST(ScoreFileText, NumberLinesAndNameLinesEndInCarriageReturnLineFeed) {
     game::GameState game = game::newGameState();
