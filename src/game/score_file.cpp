@@ -164,6 +164,8 @@ std::string scoreFileText(const GameState& game) {
     return text;
 }
 
-void saveScoreFile(const GameState& game) { platform::files().replaceWhole(scoreFileName, scoreFileText(game)); }
+platform::ReplaceOutcome saveScoreFile(const GameState& game) {
+    return platform::files().replaceWhole(scoreFileName, scoreFileText(game));
+}
 
 }  // namespace game

@@ -180,6 +180,27 @@ TEST_F(GameInTerminal, SavedScoresAreThereAtTheNextStart) {
     EXPECT_EQ(shownText(board, 10, 40, 3), "BOB");
 }
 
+TEST_F(GameInTerminal, AFailedSaveSaysWhyOnTheRestoredScreenAndEndsWithStatusOne) {
+    std::filesystem::create_directory(folder.path() / "scores.txt");
+    auto terminal = start();
+    setUpPlayers(*terminal, {"ann"});
+    terminal->type("y");
+    ASSERT_TRUE(terminal->waitFor("SELECT"));
+    terminal->type("q");
+    ASSERT_TRUE(terminal->waitFor("Are you sure you want to Quit?"));
+    terminal->type("y");
+    ASSERT_TRUE(terminal->waitFor("Wanna save the scores?"));
+    terminal->type("y");
+    EXPECT_EQ(terminal->waitForExit(), 1);
+    std::string shown;
+    for (int row = 1; row <= 25; ++row) shown += terminal->rowText(row) + "\n";
+    std::size_t line = shown.find("chortleon: scores not saved: cannot replace scores.txt: Is a directory");
+    EXPECT_NE(line, std::string::npos) << shown;
+    EXPECT_EQ(shown.find("chortleon", line + 1), std::string::npos) << "one line: " << shown;
+    EXPECT_EQ(shown.find("SELECT"), std::string::npos) << "the board is gone: " << shown;
+    EXPECT_TRUE(std::filesystem::is_directory(folder.path() / "scores.txt"));
+}
+
 TEST_F(GameInTerminal, WithoutAUtf8LocaleFramesComeFromTheLineDrawingSet) {
     TmuxTerminal terminal(binary, folder.path(), {{"LC_ALL", "C"}, {"LANG", "C"}});
     ASSERT_TRUE(terminal.waitForAt(14, 38, "Y or N"));

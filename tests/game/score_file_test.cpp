@@ -148,17 +148,17 @@ TEST(ScoreFileSaving, AFailedSaveLeavesTheOldFileWhole) {
     game::GameState game = game::newGameState();
     game.players.playerCount = 1;
     game.players.playerNames[1] = "New";
-    game::saveScoreFile(game);
+    EXPECT_EQ(game::saveScoreFile(game).failure, "cannot create scores.txt.new: File exists");
     EXPECT_EQ(folder.read("scores.txt"), " 1 \r\nOld\r\n 5 \r\n");
 }
 
-TEST(ScoreFileSaving, AFolderThatCannotBeWrittenIsSkippedSilently) {
+TEST(ScoreFileSaving, AFolderWhereTheFileShouldGoIsTheReason) {
     TemporaryFolder folder;
     std::filesystem::create_directory(folder.path() / "scores.txt");  // where the file should go
     game::GameState game = game::newGameState();
     game.players.playerCount = 1;
     game.players.playerNames[1] = "New";
-    game::saveScoreFile(game);
+    EXPECT_EQ(game::saveScoreFile(game).failure, "cannot replace scores.txt: Is a directory");
     EXPECT_TRUE(std::filesystem::is_directory(folder.path() / "scores.txt"));
     EXPECT_FALSE(folder.exists("scores.txt.new")) << "no half-written file is left behind";
 }
