@@ -1,5 +1,7 @@
 #include "game/score_file.h"
 
+#include <algorithm>
+
 #include "game/prompts.h"
 #include "screen/board.h"
 #include "screen/console.h"
@@ -93,11 +95,22 @@ std::optional<std::string> readPlainText(platform::InputFile& file) {
     return text;
 }
 
-// Only a name with a comma needs quotes to read back whole; a name holding a
-// double quote cannot be quoted and is written plain.
-std::string nameLine(const std::string& name) {
-    bool needsQuotes = name.find(',') != std::string::npos && name.find('"') == std::string::npos;
-    return needsQuotes ? "\"" + name + "\"" : name;
+// Read plain, a name ends at a comma or a line end, and one whose first
+// character after the leading blanks is a double quote reads as quoted.
+bool readsBackPlain(const std::string& name) {
+    std::size_t first = name.find_first_not_of(blank);
+    bool startsQuoted = first != std::string::npos && name[first] == quote;
+    return !startsQuoted && name.find_first_of(",\r\n") == std::string::npos;
+}
+
+// A name written so that it reads back as it is, and never takes the items
+// after it along: in quotes where it must be, and since a quoted item ends
+// at the next double quote, such a name has its double quotes turned into
+// apostrophes first.
+std::string nameLine(std::string name) {
+    if (readsBackPlain(name)) return name;
+    std::replace(name.begin(), name.end(), static_cast<char>(quote), '\'');
+    return readsBackPlain(name) ? name : "\"" + name + "\"";
 }
 
 std::string numberLine(std::int16_t value) { return screen::numberText(value) + " "; }

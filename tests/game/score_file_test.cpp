@@ -118,7 +118,7 @@ TEST(ScoreFileText, NumberLinesAndNameLinesEndInCarriageReturnLineFeed) {
     game.players.playerScores[3] = 0;
     game.players.playerNames[4] = "Unused";
     EXPECT_EQ(game::scoreFileText(game),
-              " 3 \r\nAnn\r\n 1500 \r\n\"Smith, Jo\"\r\n-50 \r\n\"Q\", the boss\r\n 0 \r\n");
+              " 3 \r\nAnn\r\n 1500 \r\n\"Smith, Jo\"\r\n-50 \r\n\"'Q', the boss\"\r\n 0 \r\n");
 }
 
 TEST(ScoreFileText, SavedPlayersReadBackAsTheyWere) {
@@ -139,6 +139,36 @@ TEST(ScoreFileText, SavedPlayersReadBackAsTheyWere) {
     EXPECT_EQ(headless.game.players.playerNames[4], "-32768");
     EXPECT_EQ(headless.game.players.playerScores[1], 32767);
     EXPECT_EQ(headless.game.players.playerScores[2], -32768);
+}
+
+// Each name is saved in slot 1 of two; the second player must come back
+// whole as well.
+TEST(ScoreFileNames, EveryPlayerAndScoreSurvivesASave) {
+    struct Case {
+        std::string name, readBack;
+    };
+    for (const Case& c : {Case{"A\"B,C", "A'B,C"}, Case{"\"Q\", the boss", "'Q', the boss"}, Case{"\"Bob\"", "'Bob'"},
+                          Case{"  \"x", "'x"}, Case{"\"", "'"}, Case{"Al \"Ace\" B", "Al \"Ace\" B"},
+                          Case{"Smith, Jo", "Smith, Jo"}, Case{",", ","}, Case{"  Spacey, Al ", "  Spacey, Al "},
+                          Case{"two\r\nlines", "two\r\nlines"}, Case{"bare\nfeed", "bare\nfeed"},
+                          Case{"it's", "it's"}, Case{"", ""}}) {
+        TemporaryFolder folder;
+        game::GameState saved = game::newGameState();
+        saved.players.playerCount = 2;
+        saved.players.playerNames = {"", c.name, "Zed"};
+        saved.players.playerScores = {0, -1234, 4321};
+        ASSERT_TRUE(game::saveScoreFile(saved).done());
+        HeadlessGame headless;
+        headless.keys.press("y");
+        ScoreLoadResult result = ScoreLoadResult::Failed;
+        headless.run([&] { result = game::loadScoreFile(headless.game); });
+        EXPECT_EQ(result, ScoreLoadResult::Kept) << c.name;
+        EXPECT_EQ(headless.game.players.playerCount, 2) << c.name;
+        EXPECT_EQ(headless.game.players.playerNames[1], c.readBack);
+        EXPECT_EQ(headless.game.players.playerScores[1], -1234) << c.name;
+        EXPECT_EQ(headless.game.players.playerNames[2], "Zed") << c.name;
+        EXPECT_EQ(headless.game.players.playerScores[2], 4321) << c.name;
+    }
 }
 
 TEST(ScoreFileSaving, AFailedSaveLeavesTheOldFileWhole) {
