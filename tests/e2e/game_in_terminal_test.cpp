@@ -16,6 +16,7 @@ using e2e::ShownScreen;
 using e2e::TmuxTerminal;
 
 const std::string binary = CHORTLEON_BINARY;
+constexpr int signalExitBase = 128;  // how the shell reports an end by signal
 
 // DOS colours as the terminal's ANSI palette numbers.
 constexpr int ansiOf[16] = {0, 4, 2, 6, 1, 5, 3, 7, 8, 12, 10, 14, 9, 13, 11, 15};
@@ -266,22 +267,38 @@ TEST_F(GameInTerminal, ASmallWindowWaitsWithANoticeAndKeepsTheKeys) {
     EXPECT_EQ(shownText(board, 9, 21, 8), "PLAYER 1");
 }
 
-TEST_F(GameInTerminal, CtrlCTerminationAndCrashSignalsRestoreTheTerminal) {
-    struct Case {
-        const char* how;
-        int status;
-    };
-    for (const Case& c : {Case{"C-c", 130}, Case{"TERM", 143}, Case{"HUP", 129}, Case{"SEGV", 139}}) {
-        auto terminal = start();
-        ASSERT_TRUE(terminal->waitForAt(14, 38, "Y or N"));
-        if (std::string(c.how) == "C-c")
-            terminal->sendKey(c.how);
-        else
-            ::kill(terminal->programPid(), std::string(c.how) == "TERM" ? SIGTERM : std::string(c.how) == "HUP" ? SIGHUP : SIGSEGV);
-        EXPECT_EQ(terminal->waitForExit(), c.status) << c.how;
-        EXPECT_EQ(terminal->rowText(14).find("Y or N"), std::string::npos) << "the main screen is back after " << c.how;
-    }
+struct EndingCase {
+    const char* name;
+    int signalNumber;  // 0: Ctrl-C typed
+};
+
+void PrintTo(const EndingCase& c, std::ostream* out) { *out << c.name; }
+
+struct EndedInTerminal : GameInTerminal, ::testing::WithParamInterface<EndingCase> {};
+
+TEST_P(EndedInTerminal, TheTerminalIsRestoredFirst) {
+    const EndingCase& c = GetParam();
+    auto terminal = start();
+    ASSERT_TRUE(terminal->waitForAt(14, 38, "Y or N"));
+    ASSERT_TRUE(terminal->alternateScreenOn());
+    EXPECT_FALSE(terminal->cursorVisible());
+    if (c.signalNumber == 0)
+        terminal->sendKey("C-c");
+    else
+        ::kill(terminal->programPid(), c.signalNumber);
+    EXPECT_EQ(terminal->waitForExit(), signalExitBase + (c.signalNumber == 0 ? SIGINT : c.signalNumber));
+    EXPECT_FALSE(terminal->alternateScreenOn()) << "the main screen is back";
+    EXPECT_TRUE(terminal->cursorVisible());
+    EXPECT_EQ(terminal->rowText(14).find("Y or N"), std::string::npos);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Signals, EndedInTerminal,
+    ::testing::Values(EndingCase{"CtrlC", 0}, EndingCase{"Term", SIGTERM}, EndingCase{"Hup", SIGHUP},
+                      EndingCase{"Segv", SIGSEGV}, EndingCase{"Quit", SIGQUIT}, EndingCase{"Pipe", SIGPIPE},
+                      EndingCase{"Alrm", SIGALRM}, EndingCase{"Usr1", SIGUSR1}, EndingCase{"Usr2", SIGUSR2},
+                      EndingCase{"Xcpu", SIGXCPU}, EndingCase{"RealTime", SIGRTMIN + 3}),
+    [](const ::testing::TestParamInfo<EndingCase>& info) { return std::string(info.param.name); });
 
 struct SoundMessages : GameInTerminal {};
 

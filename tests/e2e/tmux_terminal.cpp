@@ -236,4 +236,8 @@ int TmuxTerminal::programPid() {
     return children.empty() ? -1 : std::stoi(children);
 }
 
+bool TmuxTerminal::alternateScreenOn() { return tmux("display-message -p -t 0 '#{alternate_on}'").rfind("1", 0) == 0; }
+
+bool TmuxTerminal::cursorVisible() { return tmux("display-message -p -t 0 '#{cursor_flag}'").rfind("1", 0) == 0; }
+
 }  // namespace e2e

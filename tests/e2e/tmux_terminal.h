@@ -52,6 +52,9 @@ public:
     int waitForExit(std::chrono::milliseconds timeout = std::chrono::seconds(15));
     // The pid of the program in the window.
     int programPid();
+    // The window's modes as the program left them.
+    bool alternateScreenOn();
+    bool cursorVisible();
 
 private:
     std::string tmux(const std::string& arguments);
