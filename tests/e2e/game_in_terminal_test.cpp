@@ -360,6 +360,26 @@ TEST_F(SoundMessages, TheGreetingReachesTheHostAudioWhole) {
     EXPECT_EQ(shown.find("SDL"), std::string::npos) << "the disk driver's warning stays off the screen";
 }
 
+TEST_F(GameInTerminal, ATerminalThatCannotPlaceTheCursorIsRefusedWithOneLine) {
+    struct Case {
+        const char* type;
+        const char* message;
+    };
+    for (const Case& c : {Case{"dumb", "chortleon: cannot use this terminal: TERM=dumb cannot place the cursor"},
+                          Case{"no-such-terminal", "is TERM set to a known terminal?"}}) {
+        TmuxTerminal terminal(binary, folder.path(), {}, c.type);
+        EXPECT_EQ(terminal.waitForExit(), 1) << c.type;
+        std::string shown;
+        for (int row = 1; row <= 25; ++row) shown += terminal.rowText(row);
+        // Everything before the shell's note is the one line, wrapped as the window wraps it.
+        std::string before = shown.substr(0, shown.find("exited:"));
+        before.erase(before.find_last_not_of(' ') + 1);
+        EXPECT_EQ(before.rfind("chortleon: cannot use this terminal: ", 0), 0u) << shown;
+        EXPECT_TRUE(before.ends_with(c.message)) << shown;
+        EXPECT_EQ(before.find("chortleon", 1), std::string::npos) << shown;
+    }
+}
+
 TEST(GameOutsideATerminal, RefusesWithOneLineAndStatusOne) {
     std::string command = binary + " </dev/null 2>&1 >/dev/null";
     std::FILE* pipe = ::popen(command.c_str(), "r");
