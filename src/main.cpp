@@ -9,6 +9,7 @@
 #include "game/game_state.h"
 #include "game/start_up.h"
 #include "platform/emulated_pc.h"
+#include "platform/exit_report.h"
 #include "platform/host_monotonic_clock.h"
 #include "platform/library_diagnostics.h"
 #include "platform/program_exit.h"
@@ -57,6 +58,10 @@ int main() {
     // From here on the terminal is the board: nothing a library prints may
     // land on it.
     platform::silenceLibraryDiagnostics();
+    // Every way out restores the terminal before it exits, so a report
+    // printed at exit lands on the shell's screen.
+    static std::FILE* const errorStream = platform::originalStandardError();
+    std::atexit([] { platform::printExitReport(errorStream); });
 
     static platform::SystemClock clock;
     static platform::XoshiroRandom random;

@@ -70,6 +70,16 @@ struct Checker {
         if (!isNew) problem(joke, line, std::string("repeats the ") + what + " of joke " + std::to_string(place->second));
     }
 
+    // False where the game stops reading: the end of the file, a line it
+    // will not hold, or a read error.
+    bool lineRead(int joke, int line, const game::JokeLine& read) {
+        if (read.outcome == game::LineOutcome::TooLong)
+            problem(joke, line, "is longer than the " + std::to_string(game::longestJokeLine) +
+                                    " characters the board can show; the game reads no further");
+        if (read.outcome == game::LineOutcome::ReadFailed) result.fileProblem = "cannot be read to its end";
+        return read.outcome == game::LineOutcome::Read;
+    }
+
     void checkJoke(int joke, const std::string& clue, const std::string& answer) {
         int clueLine = 2 * joke - 1, answerLine = 2 * joke;
         checkPlainText(joke, clueLine, clue);
@@ -106,16 +116,17 @@ JokeCheck checkJokeFile(const std::string& path) {
         return checker.result;
     }
     for (int joke = 1;; ++joke) {
-        std::optional<std::string> clue = game::readJokeLine(*file);
-        if (!clue) break;
-        std::optional<std::string> answer = game::readJokeLine(*file);
-        if (!answer) {
-            checker.checkPlainText(joke, 2 * joke - 1, *clue);
+        game::JokeLine clue = game::readBoundedJokeLine(*file);
+        if (!checker.lineRead(joke, 2 * joke - 1, clue)) break;
+        game::JokeLine answer = game::readBoundedJokeLine(*file);
+        if (answer.outcome == game::LineOutcome::FileEnded) {
+            checker.checkPlainText(joke, 2 * joke - 1, clue.text);
             checker.problem(joke, 2 * joke - 1, "is a clue without an answer line after it");
             break;
         }
+        if (!checker.lineRead(joke, 2 * joke, answer)) break;
         checker.result.jokeCount = joke;
-        checker.checkJoke(joke, *clue, *answer);
+        checker.checkJoke(joke, clue.text, answer.text);
     }
     file.reset();
     if (checker.result.jokeCount > 0 && !endsWithLineBreak(path))

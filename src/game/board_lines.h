@@ -10,6 +10,9 @@ namespace game {
 // The widest line a board row holds, and where lines are cut in two.
 constexpr int boardLineWidth = 60;
 constexpr int boardCutLength = 57;
+// The most of one line that the two rows can ever show: up to the cut on
+// the first, then a whole row.
+constexpr int longestShownLine = boardCutLength + boardLineWidth;
 
 // Prints the clue on rows 2-3 and the hidden answer on rows 5-6; returns
 // the hidden answer as one text.

@@ -5,17 +5,24 @@ namespace {
 constexpr int carriageReturn = 13, lineFeed = 10;
 }
 
-std::optional<std::string> readJokeLine(platform::InputFile& file) {
+JokeLine readBoundedJokeLine(platform::InputFile& file) {
     int byte = file.readByte();
-    if (byte < 0) return std::nullopt;
-    std::string line;
+    if (byte < 0) return {file.failed() ? LineOutcome::ReadFailed : LineOutcome::FileEnded, {}};
+    JokeLine line{LineOutcome::Read, {}};
     while (byte >= 0 && byte != carriageReturn) {
-        line += static_cast<char>(byte);
+        if (static_cast<int>(line.text.size()) == longestJokeLine) return {LineOutcome::TooLong, std::move(line.text)};
+        line.text += static_cast<char>(byte);
         byte = file.readByte();
     }
-    if (file.failed()) return std::nullopt;
+    if (file.failed()) return {LineOutcome::ReadFailed, std::move(line.text)};
     if (byte == carriageReturn && file.peekByte() == lineFeed) file.readByte();
     return line;
+}
+
+std::optional<std::string> readJokeLine(platform::InputFile& file) {
+    JokeLine line = readBoundedJokeLine(file);
+    if (line.outcome != LineOutcome::Read) return std::nullopt;
+    return std::move(line.text);
 }
 
 std::optional<Joke> readJoke(const std::string& path, int jokeIndex) {

@@ -2,6 +2,7 @@
 
 #include "game/prompts.h"
 #include "game/score_file.h"
+#include "platform/exit_report.h"
 #include "platform/program_exit.h"
 #include "screen/board.h"
 #include "screen/console.h"
@@ -10,6 +11,8 @@
 
 namespace game {
 namespace {
+
+constexpr int saveFailureStatus = 1;
 
 std::string askYesOrNo(int row, int column, const char* question) {
     screen::clearMessageArea();
@@ -27,8 +30,15 @@ PlayState quitGame(GameState& game) {
     std::string sure = askYesOrNo(15, 34, "Are you sure you want to Quit?");
     playEffect(game, sound::splatWave);
     if (sure == "n") return PlayState::TurnMenu;
-    if (askYesOrNo(15, 38, "Wanna save the scores?") == "y") saveScoreFile(game);
+    platform::ReplaceOutcome save;
+    if (askYesOrNo(15, 38, "Wanna save the scores?") == "y") save = saveScoreFile(game);
     playEffect(game, sound::beBackWave);
+    // A save that failed is no orderly end: the players are told, once the
+    // terminal is theirs again, and the status says so.
+    if (!save.done()) {
+        platform::setExitReport("chortleon: scores not saved: " + save.failure);
+        platform::endProgram(saveFailureStatus);
+    }
     platform::endProgram(0);
 }
 

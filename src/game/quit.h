@@ -5,7 +5,8 @@
 namespace game {
 
 // "Are you sure you want to Quit?": back to the turn menu on "n"; otherwise
-// the offer to save, the farewell sound and the end of the program.
+// the offer to save, the farewell sound and the end of the program: with
+// status 0, or 1 and a line on standard error when the save failed.
 PlayState quitGame(GameState& game);
 
 }  // namespace game

@@ -1,5 +1,7 @@
 #include "game/score_file.h"
 
+#include <algorithm>
+
 #include "game/prompts.h"
 #include "screen/board.h"
 #include "screen/console.h"
@@ -11,14 +13,15 @@ namespace {
 
 constexpr int carriageReturn = 13, lineFeed = 10, comma = ',', quote = '"', blank = ' ';
 constexpr long smallestScore = -32768, largestScore = 32767;
-// Digits beyond this many can only make a number that does not fit.
-constexpr std::size_t longestNumberItem = 16;
 // A name wider than the player panel would scroll the board away; no score
-// file of ours holds one.
+// file of ours holds one, and reading gives up one character past it.
 constexpr std::size_t longestName = 64;
 const std::string lineBreak = "\r\n";
 
 bool isLineEnd(int byte) { return byte == carriageReturn || byte == lineFeed; }
+bool isDigit(int byte) { return byte >= '0' && byte <= '9'; }
+bool endsNumberItem(int byte) { return byte < 0 || byte == comma || byte == blank || isLineEnd(byte); }
+bool endsPlainText(int byte) { return byte < 0 || byte == comma || isLineEnd(byte); }
 
 void skipBlanks(platform::InputFile& file) {
     while (file.peekByte() == blank) file.readByte();
@@ -39,32 +42,75 @@ void finishItem(platform::InputFile& file) {
         takeLineEnd(file);
 }
 
-// A decimal whole number with an optional sign; text that is not a number
-// reads as 0, a value beyond 16 bits as nothing.
-std::optional<std::int16_t> numberValue(const std::string& text) {
-    std::size_t position = 0;
-    bool negative = false;
-    if (position < text.size() && (text[position] == '-' || text[position] == '+')) negative = text[position++] == '-';
-    long value = 0;
-    for (; position < text.size() && text[position] >= '0' && text[position] <= '9'; ++position) {
-        value = value * 10 + (text[position] - '0');
-        if (value > largestScore + 1) return std::nullopt;
-    }
-    if (negative) value = -value;
-    if (value < smallestScore || value > largestScore) return std::nullopt;
-    return static_cast<std::int16_t>(value);
-}
-
 bool itemCanBegin(platform::InputFile& file) {
     skipBlanks(file);
     return file.peekByte() >= 0 && !file.failed();
 }
 
-// Only a name with a comma needs quotes to read back whole; a name holding a
-// double quote cannot be quoted and is written plain.
-std::string nameLine(const std::string& name) {
-    bool needsQuotes = name.find(',') != std::string::npos && name.find('"') == std::string::npos;
-    return needsQuotes ? "\"" + name + "\"" : name;
+// A decimal whole number with an optional sign, judged by its value as the
+// digits come: leading zeros change nothing and the first digit that takes
+// it beyond 16 bits decides the failure. Whatever follows the digits up to
+// the item's end is passed over, so text that is not a number reads as 0.
+std::optional<std::int16_t> readNumberValue(platform::InputFile& file) {
+    bool negative = false;
+    if (file.peekByte() == '-' || file.peekByte() == '+') negative = file.readByte() == '-';
+    const long largest = negative ? -smallestScore : largestScore;
+    long value = 0;
+    for (int next = file.peekByte(); isDigit(next); next = file.peekByte()) {
+        value = value * 10 + (file.readByte() - '0');
+        if (value > largest) return std::nullopt;
+    }
+    while (!endsNumberItem(file.peekByte())) file.readByte();
+    return static_cast<std::int16_t>(negative ? -value : value);
+}
+
+// The text up to the next double quote, or to the end of the file.
+std::optional<std::string> readQuotedText(platform::InputFile& file) {
+    file.readByte();
+    std::string text;
+    for (int byte = file.readByte(); byte >= 0 && byte != quote; byte = file.readByte()) {
+        if (text.size() == longestName) return std::nullopt;
+        text += static_cast<char>(byte);
+    }
+    return text;
+}
+
+// The text up to the next comma or line end, without its trailing blanks.
+// Blanks are only counted until something follows them, so a run of them
+// at the end costs no memory.
+std::optional<std::string> readPlainText(platform::InputFile& file) {
+    std::string text;
+    std::size_t pendingBlanks = 0;
+    for (int next = file.peekByte(); !endsPlainText(next); next = file.peekByte()) {
+        file.readByte();
+        if (next == blank) {
+            ++pendingBlanks;
+            continue;
+        }
+        if (text.size() + pendingBlanks >= longestName) return std::nullopt;
+        text.append(pendingBlanks, ' ');
+        pendingBlanks = 0;
+        text += static_cast<char>(next);
+    }
+    return text;
+}
+
+// Read plain, a name ends at a comma or a line end, and one whose first
+// character after the leading blanks is a double quote reads as quoted.
+bool readsBackPlain(const std::string& name) {
+    std::size_t first = name.find_first_not_of(blank);
+    bool startsQuoted = first != std::string::npos && name[first] == quote;
+    return !startsQuoted && name.find_first_of(",\r\n") == std::string::npos;
+}
+
+// A name written so that it reads back as it is, and never takes the items
+// after it along: in quotes where it must be, and since a quoted item ends
+// at the next double quote, such a name has its double quotes turned into
+// apostrophes first.
+std::string nameLine(std::string name) {
+    if (readsBackPlain(name)) return name;
+    std::replace(name.begin(), name.end(), static_cast<char>(quote), '\'');
+    return readsBackPlain(name) ? name : "\"" + name + "\"";
 }
 
 std::string numberLine(std::int16_t value) { return screen::numberText(value) + " "; }
@@ -73,30 +119,16 @@ std::string numberLine(std::int16_t value) { return screen::numberText(value) + 
 
 std::optional<std::int16_t> readNumberItem(platform::InputFile& file) {
     if (!itemCanBegin(file)) return std::nullopt;
-    std::string text;
-    for (int next = file.peekByte(); next >= 0 && next != comma && next != blank && !isLineEnd(next);
-         next = file.peekByte()) {
-        text += static_cast<char>(file.readByte());
-        if (text.size() > longestNumberItem) return std::nullopt;
-    }
-    if (file.failed()) return std::nullopt;
+    std::optional<std::int16_t> value = readNumberValue(file);
+    if (!value || file.failed()) return std::nullopt;
     finishItem(file);
-    return numberValue(text);
+    return value;
 }
 
 std::optional<std::string> readTextItem(platform::InputFile& file) {
     if (!itemCanBegin(file)) return std::nullopt;
-    std::string text;
-    if (file.peekByte() == quote) {
-        file.readByte();
-        for (int byte = file.readByte(); byte >= 0 && byte != quote; byte = file.readByte())
-            text += static_cast<char>(byte);
-    } else {
-        for (int next = file.peekByte(); next >= 0 && next != comma && !isLineEnd(next); next = file.peekByte())
-            text += static_cast<char>(file.readByte());
-        while (!text.empty() && text.back() == blank) text.pop_back();
-    }
-    if (file.failed()) return std::nullopt;
+    std::optional<std::string> text = file.peekByte() == quote ? readQuotedText(file) : readPlainText(file);
+    if (!text || file.failed()) return std::nullopt;
     finishItem(file);
     return text;
 }
@@ -110,7 +142,7 @@ bool readScoreFile(platform::InputFile& file, GameState& game) {
     if (*count < 1 || *count > maxPlayers) return false;
     for (int slot = 1; slot <= *count; ++slot) {
         std::optional<std::string> name = readTextItem(file);
-        if (!name || name->size() > longestName) return false;
+        if (!name) return false;
         players.playerNames[slot] = *name;
         std::optional<std::int16_t> score = readNumberItem(file);
         if (!score) return false;
@@ -145,6 +177,8 @@ std::string scoreFileText(const GameState& game) {
     return text;
 }
 
-void saveScoreFile(const GameState& game) { platform::files().replaceWhole(scoreFileName, scoreFileText(game)); }
+platform::ReplaceOutcome saveScoreFile(const GameState& game) {
+    return platform::files().replaceWhole(scoreFileName, scoreFileText(game));
+}
 
 }  // namespace game

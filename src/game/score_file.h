@@ -22,11 +22,13 @@ bool readScoreFile(platform::InputFile& file, GameState& game);
 // and a score line for each player, lines ending in CR LF.
 std::string scoreFileText(const GameState& game);
 
-// Writes the score file; a failure is skipped silently and the old file,
-// if any, stays whole.
-void saveScoreFile(const GameState& game);
+// Writes the score file. On a failure the old file, if any, stays whole
+// and the outcome says why.
+platform::ReplaceOutcome saveScoreFile(const GameState& game);
 
-// Reading items the way the score file is read.
+// Reading items the way the score file is read: nothing at the end of the
+// file, on a read error, for a number beyond 16 bits, or for a name wider
+// than the player panel (read no further than one character past it).
 std::optional<std::int16_t> readNumberItem(platform::InputFile& file);
 std::optional<std::string> readTextItem(platform::InputFile& file);
 

@@ -22,6 +22,13 @@ public:
     virtual bool failed() const = 0;
 };
 
+// What became of replacing a file: nothing to say when it was done, else
+// why not ("cannot replace scores.txt: Is a directory").
+struct ReplaceOutcome {
+    std::string failure;
+    bool done() const { return failure.empty(); }
+};
+
 class Files {
 public:
     virtual ~Files() = default;
@@ -30,8 +37,8 @@ public:
     virtual bool exists(const std::string& path) = 0;
     // Replaces the file with contents in one step: the new text is written
     // beside it and moved into place only when complete, so a failure leaves
-    // the old file whole. False when that could not be done.
-    virtual bool replaceWhole(const std::string& path, const std::string& contents) = 0;
+    // the old file whole.
+    virtual ReplaceOutcome replaceWhole(const std::string& path, const std::string& contents) = 0;
 };
 
 // Files of the host's file system, named relative to the current directory.
@@ -39,7 +46,11 @@ class HostFiles : public Files {
 public:
     std::unique_ptr<InputFile> openForReading(const std::string& path) override;
     bool exists(const std::string& path) override;
-    bool replaceWhole(const std::string& path, const std::string& contents) override;
+    // The new text goes to path + ".new", which is always created afresh:
+    // whatever stands under that name (a file left by a save that was
+    // killed, a planted link) is removed first, and the file is made only if
+    // the name is free, so no link is ever followed.
+    ReplaceOutcome replaceWhole(const std::string& path, const std::string& contents) override;
 };
 
 // A DOS file name such as "wavs\\splat.wav" with the host's separator.

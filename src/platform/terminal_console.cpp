@@ -25,6 +25,7 @@
 #include "platform/terminal_glyphs.h"
 #include "platform/terminal_keys.h"
 #include "platform/terminal_signals.h"
+#include "platform/terminal_type.h"
 
 namespace platform {
 namespace {
@@ -109,6 +110,7 @@ struct TerminalConsole::Impl {
 
     Impl() {
         if (terminalTakenOver) throw std::logic_error("only one terminal console can run at a time");
+        if (std::string problem = terminalTypeProblem(); !problem.empty()) throw std::runtime_error(problem);
         std::setlocale(LC_ALL, "");
         saveTerminalModes();
         signalHandlers.install();

@@ -32,6 +32,17 @@ EmergencyReset emergencyReset;
 
 constexpr int endSignals[] = {SIGTERM, SIGHUP, SIGINT};
 constexpr int crashSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
+// Every other signal whose default action ends the program, real-time ones
+// included (below). Each takes its usual course once the terminal is back.
+constexpr int otherEndingSignals[] = {
+    SIGQUIT, SIGTRAP, SIGPIPE, SIGALRM, SIGUSR1, SIGUSR2, SIGXCPU, SIGVTALRM, SIGPROF, SIGIO, SIGSYS,
+#ifdef SIGPWR
+    SIGPWR,
+#endif
+#ifdef SIGSTKFLT
+    SIGSTKFLT,
+#endif
+};
 
 void emergencyRestore() {
     if (!terminalTakenOver) return;
@@ -41,6 +52,7 @@ void emergencyRestore() {
     if (emergencyReset.haveSavedModes) tcsetattr(STDIN_FILENO, TCSANOW, &emergencyReset.savedModes);
 }
 
+// Restores the terminal, then lets the signal do what it would have done.
 void onCrashSignal(int signalNumber) {
     emergencyRestore();
     std::signal(signalNumber, SIG_DFL);
@@ -112,6 +124,20 @@ void SignalHandlers::install() {
     for (int signalNumber : endSignals) replace(signalNumber, onEndSignal, SA_RESTART);
     replace(SIGWINCH, onResizeSignal, SA_RESTART);
     for (int signalNumber : crashSignals) replace(signalNumber, onCrashSignal, SA_RESETHAND);
+    for (int signalNumber : otherEndingSignals) replaceWhereDefault(signalNumber, onCrashSignal, SA_RESETHAND);
+    // A write past the file-size limit then fails as a full disk does, and a
+    // save that hits it is reported like any failed save.
+    replaceWhereDefault(SIGXFSZ, SIG_IGN, 0);
+    for (int signalNumber = SIGRTMIN; signalNumber <= SIGRTMAX; ++signalNumber)
+        replaceWhereDefault(signalNumber, onCrashSignal, SA_RESETHAND);
+}
+
+// A signal the program was started with ignored (as nohup does) or that
+// something before it took over does not end the program, so it is left be.
+void SignalHandlers::replaceWhereDefault(int signalNumber, void (*handler)(int), int flags) {
+    struct sigaction current {};
+    if (sigaction(signalNumber, nullptr, &current) != 0) return;
+    if ((current.sa_flags & SA_SIGINFO) == 0 && current.sa_handler == SIG_DFL) replace(signalNumber, handler, flags);
 }
 
 }  // namespace platform

@@ -1,8 +1,8 @@
 #pragma once
-// Leaving the terminal usable whatever ends the program: the signals that end
-// it, crashes, and the resize signal. The handlers may only make
-// async-signal-safe calls, so the reset sequence is looked up in the terminal
-// description at start-up and kept as plain bytes.
+// Leaving the terminal usable whatever ends the program: every signal whose
+// default action ends it, crashes among them, and the resize signal. The
+// handlers may only make async-signal-safe calls, so the reset sequence is
+// looked up in the terminal description at start-up and kept as plain bytes.
 #include <signal.h>
 
 #include <csignal>
@@ -51,6 +51,8 @@ private:
         Saved saved{signalNumber, {}};
         if (sigaction(signalNumber, &action, &saved.previous) == 0) saved_.push_back(saved);
     }
+
+    void replaceWhereDefault(int signalNumber, void (*handler)(int), int flags);
 
     std::vector<Saved> saved_;
 };

@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "e2e/tmux_terminal.h"
+#include "game/game_state.h"
 #include "sound/wave_bytes.h"
 #include "support/headless_game.h"
 
@@ -17,6 +18,7 @@ using e2e::ShownScreen;
 using e2e::TmuxTerminal;
 
 const std::string binary = CHORTLEON_BINARY;
+constexpr int signalExitBase = 128;  // how the shell reports an end by signal
 
 // DOS colours as the terminal's ANSI palette numbers.
 constexpr int ansiOf[16] = {0, 4, 2, 6, 1, 5, 3, 7, 8, 12, 10, 14, 9, 13, 11, 15};
@@ -33,11 +35,9 @@ void expectColours(const ShownScreen& screen, int row, int column, int dosForegr
     EXPECT_EQ(cell.background, ansiOf[dosBackground]) << "row " << row << " column " << column;
 }
 
-// Answers the sound question with no, then gives the players' names, and
-// waits for the first joke.
-void setUpPlayers(TmuxTerminal& terminal, const std::vector<std::string>& names) {
-    ASSERT_TRUE(terminal.waitForAt(14, 38, "Y or N"));
-    terminal.sendKey("n");
+// At the players prompt: gives the players' names and waits for the first
+// joke.
+void enterPlayers(TmuxTerminal& terminal, const std::vector<std::string>& names) {
     ASSERT_TRUE(terminal.waitFor("How many Players"));
     terminal.type(std::to_string(names.size()));
     for (std::size_t player = 1; player <= names.size(); ++player) {
@@ -46,6 +46,14 @@ void setUpPlayers(TmuxTerminal& terminal, const std::vector<std::string>& names)
         terminal.sendKey("Enter");
     }
     ASSERT_TRUE(terminal.waitFor("Is this question O.K?"));
+}
+
+// Answers the sound question with no, then gives the players' names, and
+// waits for the first joke.
+void setUpPlayers(TmuxTerminal& terminal, const std::vector<std::string>& names) {
+    ASSERT_TRUE(terminal.waitForAt(14, 38, "Y or N"));
+    terminal.sendKey("n");
+    enterPlayers(terminal, names);
 }
 
 // From the turn menu: solves the joke and accepts the next one.
@@ -181,6 +189,58 @@ TEST_F(GameInTerminal, SavedScoresAreThereAtTheNextStart) {
     EXPECT_EQ(shownText(board, 10, 40, 3), "BOB");
 }
 
+// scores.txt made a folder, and a file-size limit of nothing (as a full disk
+// refuses every write): the old scores stay, and the shell is told why.
+TEST_F(GameInTerminal, AFailedSaveSaysWhyOnTheRestoredScreenAndEndsWithStatusOne) {
+    struct Case {
+        const char* limit;  // run under this shell ulimit -f, or none
+        const char* reason;
+    };
+    for (const Case& c : {Case{nullptr, "cannot replace scores.txt: Is a directory"},
+                          Case{"0", "scores.txt.new: File too large"}}) {
+        std::filesystem::remove_all(folder.path() / "scores.txt");
+        if (c.limit == nullptr)
+            std::filesystem::create_directory(folder.path() / "scores.txt");
+        else
+            folder.write("scores.txt", "1\r\nbea\r\n 10 \r\n");
+        std::string command = c.limit ? "ulimit -f " + std::string(c.limit) + "; " + binary : binary;
+        TmuxTerminal terminal(command, folder.path(), {{"BLASTER", "A220 I5 D1 T4"}});
+        if (c.limit != nullptr) {
+            ASSERT_TRUE(terminal.waitForAt(14, 38, "Y or N"));
+            terminal.sendKey("n");
+            ASSERT_TRUE(terminal.waitFor("Wanna keep the existing names and scores?"));
+            terminal.type("n");
+            ASSERT_TRUE(terminal.waitFor("How many Players"));
+            terminal.type("1");
+            ASSERT_TRUE(terminal.waitFor("Name of Player 1 .."));
+            terminal.type("ann");
+            terminal.sendKey("Enter");
+            ASSERT_TRUE(terminal.waitFor("Is this question O.K?"));
+        } else {
+            setUpPlayers(terminal, {"ann"});
+        }
+        terminal.type("y");
+        ASSERT_TRUE(terminal.waitFor("SELECT"));
+        terminal.type("q");
+        ASSERT_TRUE(terminal.waitFor("Are you sure you want to Quit?"));
+        terminal.type("y");
+        ASSERT_TRUE(terminal.waitFor("Wanna save the scores?"));
+        terminal.type("y");
+        EXPECT_EQ(terminal.waitForExit(), 1) << c.reason;
+        std::string shown;
+        for (int row = 1; row <= 25; ++row) shown += terminal.rowText(row) + "\n";
+        std::size_t line = shown.find("chortleon: scores not saved: ");
+        ASSERT_NE(line, std::string::npos) << shown;
+        EXPECT_NE(shown.find(c.reason, line), std::string::npos) << shown;
+        EXPECT_EQ(shown.find("chortleon", line + 1), std::string::npos) << "one line: " << shown;
+        EXPECT_EQ(shown.find("SELECT"), std::string::npos) << "the board is gone: " << shown;
+        if (c.limit == nullptr)
+            EXPECT_TRUE(std::filesystem::is_directory(folder.path() / "scores.txt"));
+        else
+            EXPECT_EQ(folder.read("scores.txt"), "1\r\nbea\r\n 10 \r\n") << "the old scores are whole";
+    }
+}
+
 TEST_F(GameInTerminal, WithoutAUtf8LocaleFramesComeFromTheLineDrawingSet) {
     TmuxTerminal terminal(binary, folder.path(), {{"LC_ALL", "C"}, {"LANG", "C"}});
     ASSERT_TRUE(terminal.waitForAt(14, 38, "Y or N"));
@@ -246,22 +306,168 @@ TEST_F(GameInTerminal, ASmallWindowWaitsWithANoticeAndKeepsTheKeys) {
     EXPECT_EQ(shownText(board, 9, 21, 8), "PLAYER 1");
 }
 
-TEST_F(GameInTerminal, CtrlCTerminationAndCrashSignalsRestoreTheTerminal) {
-    struct Case {
-        const char* how;
-        int status;
-    };
-    for (const Case& c : {Case{"C-c", 130}, Case{"TERM", 143}, Case{"HUP", 129}, Case{"SEGV", 139}}) {
-        auto terminal = start();
-        ASSERT_TRUE(terminal->waitForAt(14, 38, "Y or N"));
-        if (std::string(c.how) == "C-c")
-            terminal->sendKey(c.how);
-        else
-            ::kill(terminal->programPid(), std::string(c.how) == "TERM" ? SIGTERM : std::string(c.how) == "HUP" ? SIGHUP : SIGSEGV);
-        EXPECT_EQ(terminal->waitForExit(), c.status) << c.how;
-        EXPECT_EQ(terminal->rowText(14).find("Y or N"), std::string::npos) << "the main screen is back after " << c.how;
+// The board's fixed parts, as they stand once the title has slid in.
+// Without a UTF-8 locale the double frames are drawn with single lines.
+void expectBoardWhole(const ShownScreen& board, bool doubleFrames = true) {
+    std::string shown;
+    for (int row = 1; row <= 25; ++row) shown += shownText(board, row, 1, 80) + "\n";
+    SCOPED_TRACE("the screen:\n" + shown);
+    game::GameState labels = game::newGameState();
+    game::fillWheelLabels(labels);
+    EXPECT_EQ(shownText(board, 1, 1, 15), " ┌───────────┐ ");
+    for (int segment = 1; segment <= game::wheelSegmentCount; ++segment)
+        EXPECT_EQ(shownText(board, segment + 1, 3, 11), labels.wheelLabels[segment]) << "wheel row " << segment + 1;
+    EXPECT_EQ(shownText(board, 23, 1, 15), " └───────────┘ ");
+    EXPECT_EQ(shownText(board, 1, 18, 1) + shownText(board, 1, 79, 1), doubleFrames ? "╔╗" : "┌┐");
+    EXPECT_EQ(shownText(board, 7, 18, 1) + shownText(board, 7, 79, 1), doubleFrames ? "╚╝" : "└┘");
+    EXPECT_EQ(shownText(board, 13, 18, 1) + shownText(board, 23, 79, 1), doubleFrames ? "╔╝" : "┌┘");
+    EXPECT_EQ(shownText(board, 9, 21, 8), "PLAYER 1");
+    EXPECT_EQ(shownText(board, 24, 24, 34), "*   *   *  THE CHORTLEON *   *   *");
+    EXPECT_EQ(shownText(board, 25, 3, 14), "Chortleon 1.0:");
+}
+
+// The window has taken its last resize once its bottom row is back.
+void waitForFullSize(TmuxTerminal& terminal) { EXPECT_TRUE(terminal.waitForAt(25, 3, "Chortleon 1.0:")); }
+
+void shakeWindow(TmuxTerminal& terminal) {
+    terminal.resize(70, 20);
+    terminal.resize(80, 25);
+}
+
+// Shrinks the window and gives it back, over and over, until text shows;
+// how many times.
+int resizeUntilShown(TmuxTerminal& terminal, const std::string& text) {
+    constexpr int mostResizes = 400;
+    int resizes = 0;
+    for (; resizes < mostResizes && !terminal.shows(text); ++resizes) shakeWindow(terminal);
+    return resizes;
+}
+
+TEST_F(GameInTerminal, ResizesDuringTheSlidesAndTheSpinLeaveTheBoardWhole) {
+    auto terminal = start();
+    int duringQuestion = resizeUntilShown(*terminal, "Y or N");  // the prompt slides in
+    ASSERT_TRUE(terminal->waitForAt(14, 38, "Y or N"));
+    terminal->sendKey("n");
+    int duringTitle = resizeUntilShown(*terminal, "How many Players");  // the title slides in
+    ASSERT_TRUE(terminal->waitFor("How many Players"));
+    waitForFullSize(*terminal);
+    {
+        SCOPED_TRACE("after the title slid in");
+        expectBoardWhole(terminal->screen());
+    }
+    enterPlayers(*terminal, {"al"});
+    terminal->type("y");
+    ASSERT_TRUE(terminal->waitFor("SELECT"));
+    terminal->type("r");
+    ASSERT_TRUE(terminal->waitFor("Press any key to select"));
+    constexpr int duringSpin = 30;
+    for (int resize = 0; resize < duringSpin; ++resize) shakeWindow(*terminal);
+    waitForFullSize(*terminal);
+    ASSERT_TRUE(terminal->waitFor("Press any key to select")) << "still spinning";
+    terminal->type("x");
+    for (int look = 0; look < 100 && terminal->shows("Press any key to select"); ++look)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    ASSERT_FALSE(terminal->shows("Press any key to select")) << "the key stopped the wheel";
+    expectBoardWhole(terminal->screen());
+    std::printf("resizes: %d while the question slid in, %d while the title did, %d during the spin\n", duringQuestion,
+                duringTitle, duringSpin);
+}
+
+TEST_F(GameInTerminal, AHundredKilobytesPastedIntoANameFieldLeaveTenLetters) {
+    auto terminal = start();
+    ASSERT_TRUE(terminal->waitForAt(14, 38, "Y or N"));
+    terminal->sendKey("n");
+    ASSERT_TRUE(terminal->waitFor("How many Players"));
+    terminal->type("1");
+    ASSERT_TRUE(terminal->waitFor("Name of Player 1 .."));  // a field of ten
+    std::string pasted;
+    while (pasted.size() < 100 * 1024) pasted += "abcdefghijklmnopqrstuvwxyz";
+    auto start = std::chrono::steady_clock::now();
+    terminal->paste(pasted);
+    terminal->sendKey("Enter");
+    ASSERT_TRUE(terminal->waitFor("Is this question O.K?", std::chrono::minutes(2)));
+    double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    ShownScreen board = terminal->screen();
+    EXPECT_EQ(shownText(board, 10, 20, 10), "ABCDEFGHIJ");
+    expectBoardWhole(board);
+    std::printf("%zu bytes pasted into the name field, taken in %.1f s\n", pasted.size(), seconds);
+}
+
+// Bytes a terminal would act on, in a joke and in a saved name: the board
+// shows each as its code page 437 character, and none reaches the terminal.
+TEST_F(GameInTerminal, EscapeSequencesAndControlBytesInJokesAndNamesNeverReachTheTerminal) {
+    const std::string clue = "Odd \x1b]2;PWNED\x07 and \x1b[2J\x9b" "31m\x01\x7f?";
+    const std::string answer = "A \x1b[5m\x02 answer";
+    std::vector<std::pair<std::string, std::string>> jokes(604, {clue, answer});
+    folder.write("jokes.dat", testing_support::jokeFileText(jokes));
+    folder.write("scores.txt", " 1 \r\n\x1b[5mEv\x07\r\n 5 \r\n");
+    for (bool utf8 : {true, false}) {
+        std::map<std::string, std::string> environment;
+        if (!utf8) environment = {{"LC_ALL", "C"}, {"LANG", "C"}};
+        TmuxTerminal terminal(binary, folder.path(), environment);
+        std::filesystem::path output = folder.path() / (utf8 ? "utf8.out" : "c.out");
+        terminal.pipeOutputTo(output);
+        ASSERT_TRUE(terminal.waitForAt(14, 38, "Y or N"));
+        std::string title = terminal.paneTitle();
+        terminal.sendKey("n");
+        ASSERT_TRUE(terminal.waitFor("Wanna keep the existing names and scores?"));
+        terminal.type("y");
+        ASSERT_TRUE(terminal.waitFor("Is this question O.K?"));
+        ShownScreen board = terminal.screen();
+        if (utf8) {
+            EXPECT_NE(terminal.rowText(2).find("Odd ←]2;PWNED• and ←[2J¢31m☺⌂?"), std::string::npos) << terminal.rowText(2);
+            EXPECT_NE(terminal.rowText(5).find("░ ←[5░☻ ░░░░░░"), std::string::npos) << terminal.rowText(5);
+            EXPECT_NE(terminal.rowText(10).find("←[5mEv•"), std::string::npos) << terminal.rowText(10);
+        }
+        for (const auto& row : board)
+            for (const e2e::ShownCell& cell : row) EXPECT_GE(cell.glyph, U' ') << "utf8 " << utf8;
+        expectBoardWhole(board, utf8);
+        EXPECT_EQ(terminal.paneTitle(), title) << "the joke did not set the window title";
+        terminal.sendKey("C-c");
+        EXPECT_EQ(terminal.waitForExit(), 130);
+        std::string written = folder.read(output.filename().string());
+        EXPECT_GT(written.size(), 1000u) << "the output was captured";
+        EXPECT_EQ(written.find("\x1b]"), std::string::npos) << "no operating-system command, utf8 " << utf8;
+        for (char control : {'\x01', '\x02', '\x07', '\x7f'})
+            EXPECT_EQ(written.find(control), std::string::npos) << "byte " << int(control) << ", utf8 " << utf8;
+        if (!utf8) {
+            EXPECT_EQ(written.find('\x9b'), std::string::npos);
+        }
     }
 }
+
+struct EndingCase {
+    const char* name;
+    int signalNumber;  // 0: Ctrl-C typed
+};
+
+void PrintTo(const EndingCase& c, std::ostream* out) { *out << c.name; }
+
+struct EndedInTerminal : GameInTerminal, ::testing::WithParamInterface<EndingCase> {};
+
+TEST_P(EndedInTerminal, TheTerminalIsRestoredFirst) {
+    const EndingCase& c = GetParam();
+    auto terminal = start();
+    ASSERT_TRUE(terminal->waitForAt(14, 38, "Y or N"));
+    ASSERT_TRUE(terminal->alternateScreenOn());
+    EXPECT_FALSE(terminal->cursorVisible());
+    if (c.signalNumber == 0)
+        terminal->sendKey("C-c");
+    else
+        ::kill(terminal->programPid(), c.signalNumber);
+    EXPECT_EQ(terminal->waitForExit(), signalExitBase + (c.signalNumber == 0 ? SIGINT : c.signalNumber));
+    EXPECT_FALSE(terminal->alternateScreenOn()) << "the main screen is back";
+    EXPECT_TRUE(terminal->cursorVisible());
+    EXPECT_EQ(terminal->rowText(14).find("Y or N"), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Signals, EndedInTerminal,
+    ::testing::Values(EndingCase{"CtrlC", 0}, EndingCase{"Term", SIGTERM}, EndingCase{"Hup", SIGHUP},
+                      EndingCase{"Segv", SIGSEGV}, EndingCase{"Quit", SIGQUIT}, EndingCase{"Pipe", SIGPIPE},
+                      EndingCase{"Alrm", SIGALRM}, EndingCase{"Usr1", SIGUSR1}, EndingCase{"Usr2", SIGUSR2},
+                      EndingCase{"Xcpu", SIGXCPU}, EndingCase{"RealTime", SIGRTMIN + 3}),
+    [](const ::testing::TestParamInfo<EndingCase>& info) { return std::string(info.param.name); });
 
 struct SoundMessages : GameInTerminal {};
 
@@ -363,6 +569,26 @@ TEST_F(SoundMessages, ALongSoundNeverHoldsOffCtrlCOrAHangUp) {
             ::kill(terminal.programPid(), std::string(c.how) == "TERM" ? SIGTERM : SIGHUP);
         EXPECT_EQ(terminal.waitForExit(), c.status) << c.how << " during the sound";
         EXPECT_EQ(terminal.rowText(14).find("Y or N"), std::string::npos) << "the main screen is back after " << c.how;
+    }
+}
+
+TEST_F(GameInTerminal, ATerminalThatCannotPlaceTheCursorIsRefusedWithOneLine) {
+    struct Case {
+        const char* type;
+        const char* message;
+    };
+    for (const Case& c : {Case{"dumb", "chortleon: cannot use this terminal: TERM=dumb cannot place the cursor"},
+                          Case{"no-such-terminal", "is TERM set to a known terminal?"}}) {
+        TmuxTerminal terminal(binary, folder.path(), {}, c.type);
+        EXPECT_EQ(terminal.waitForExit(), 1) << c.type;
+        std::string shown;
+        for (int row = 1; row <= 25; ++row) shown += terminal.rowText(row);
+        // Everything before the shell's note is the one line, wrapped as the window wraps it.
+        std::string before = shown.substr(0, shown.find("exited:"));
+        before.erase(before.find_last_not_of(' ') + 1);
+        EXPECT_EQ(before.rfind("chortleon: cannot use this terminal: ", 0), 0u) << shown;
+        EXPECT_TRUE(before.ends_with(c.message)) << shown;
+        EXPECT_EQ(before.find("chortleon", 1), std::string::npos) << shown;
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdio>
+#include <fstream>
 #include <sstream>
 #include <stdexcept>
 #include <thread>
@@ -182,6 +183,22 @@ void TmuxTerminal::resize(int columns, int rows) {
     tmux("resize-window -t 0 -x " + std::to_string(columns) + " -y " + std::to_string(rows));
 }
 
+void TmuxTerminal::paste(const std::string& text) {
+    std::filesystem::path file = std::filesystem::temp_directory_path() / (socket_ + "-paste");
+    std::ofstream(file, std::ios::binary) << text;
+    tmux("load-buffer -b paste " + quoted(file.string()));
+    tmux("paste-buffer -d -b paste -t 0");
+    std::filesystem::remove(file);
+}
+
+bool TmuxTerminal::shows(const std::string& text) { return tmux("capture-pane -t 0 -p").find(text) != std::string::npos; }
+
+std::string TmuxTerminal::paneTitle() {
+    std::string title = tmux("display-message -p -t 0 '#{pane_title}'");
+    if (!title.empty() && title.back() == '\n') title.pop_back();
+    return title;
+}
+
 void TmuxTerminal::pipeOutputTo(const std::filesystem::path& file) {
     tmux("pipe-pane -O -t 0 " + quoted("cat >> " + quoted(file.string())));
 }
@@ -235,5 +252,9 @@ int TmuxTerminal::programPid() {
     std::string children = run("pgrep -P " + std::to_string(std::stoi(shellPid)));
     return children.empty() ? -1 : std::stoi(children);
 }
+
+bool TmuxTerminal::alternateScreenOn() { return tmux("display-message -p -t 0 '#{alternate_on}'").rfind("1", 0) == 0; }
+
+bool TmuxTerminal::cursorVisible() { return tmux("display-message -p -t 0 '#{cursor_flag}'").rfind("1", 0) == 0; }
 
 }  // namespace e2e

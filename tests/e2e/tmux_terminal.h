@@ -38,11 +38,17 @@ public:
     // Text typed literally, character by character.
     void type(const std::string& text);
     void resize(int columns, int rows);
+    // Text pasted in one go, as a terminal pastes a selection.
+    void paste(const std::string& text);
     // Appends everything the program writes to the terminal to the file.
     void pipeOutputTo(const std::filesystem::path& file);
 
     ShownScreen screen();
     std::string rowText(int row);  // 1-based, as UTF-8
+    // Whether text is anywhere on the screen now.
+    bool shows(const std::string& text);
+    // The title the program may have set through the terminal.
+    std::string paneTitle();
     // Waits until text appears anywhere on the screen; false on timeout.
     bool waitFor(const std::string& text, std::chrono::milliseconds timeout = std::chrono::seconds(15));
     // Waits until text stands at the row and column (1-based); false on timeout.
@@ -52,6 +58,9 @@ public:
     int waitForExit(std::chrono::milliseconds timeout = std::chrono::seconds(15));
     // The pid of the program in the window.
     int programPid();
+    // The window's modes as the program left them.
+    bool alternateScreenOn();
+    bool cursorVisible();
 
 private:
     std::string tmux(const std::string& arguments);

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include "platform/files.h"
 #include "support/round_fixture.h"
 
 namespace {
@@ -58,6 +61,45 @@ TEST_F(Quit, TheQuestionsAsShown) {
     EXPECT_EQ(quitWith("y"), Ending::ScriptEnded);
     EXPECT_EQ(headless.text(15, 38, 22), "Wanna save the scores?");
     EXPECT_EQ(headless.text(15, 34, 4), "    ");
+}
+
+// The host's files, on a disk that is full.
+struct FullDisk : platform::HostFiles {
+    platform::ReplaceOutcome replaceWhole(const std::string&, const std::string&) override {
+        return {"cannot write scores.txt.new: No space left on device"};
+    }
+};
+
+TEST_F(Quit, ASaveThatFailsIsReportedAfterTheFarewellWithStatusOne) {
+    struct Case {
+        const char* how;
+        std::string line;
+    };
+    for (const Case& c : {Case{"disk full", "chortleon: scores not saved: cannot write scores.txt.new: No space left on device"},
+                          Case{"folder", "chortleon: scores not saved: cannot replace scores.txt: Is a directory"}}) {
+        FullDisk fullDisk;
+        bool diskIsFull = std::string(c.how) == "disk full";
+        if (diskIsFull) platform::installFiles(&fullDisk);
+        if (!diskIsFull) {
+            std::filesystem::remove(folder.path() / "scores.txt");
+            std::filesystem::create_directory(folder.path() / "scores.txt");
+        }
+        headless.sounds.clear();
+        EXPECT_EQ(quitWith("yy"), Ending::ProgramEnded) << c.how;
+        platform::installFiles(nullptr);
+        EXPECT_EQ(headless.exitStatus, 1) << c.how;
+        EXPECT_EQ(headless.errorReport, c.line);
+        EXPECT_EQ(headless.sounds, (std::vector<std::string>{"wavs\\splat.wav", "wavs\\beback.wav"})) << c.how;
+        if (diskIsFull) {
+            EXPECT_EQ(folder.read("scores.txt"), " 1 \r\nOld\r\n 5 \r\n") << "the old file stays whole";
+        }
+    }
+}
+
+TEST_F(Quit, ASaveThatWorksLeavesNoReport) {
+    EXPECT_EQ(quitWith("yy"), Ending::ProgramEnded);
+    EXPECT_EQ(headless.exitStatus, 0);
+    EXPECT_EQ(headless.errorReport, "");
 }
 
 }  // namespace

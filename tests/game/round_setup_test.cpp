@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "game/board_lines.h"
 #include "game/letters.h"
 #include "game/whole_numbers.h"
@@ -145,8 +147,10 @@ TEST(MaskLetters, OnlyLettersAreHidden) {
 }
 
 TEST_F(RoundSetUp, NoLineEverLeavesTheFrame) {
-    std::string longClue = std::string(50, 'c') + " " + std::string(90, 'd');
-    std::string longAnswer = std::string(140, 'e');
+    // As long as lines can be (longer ones are a joke-file failure), with
+    // second parts wider than the frame.
+    std::string longClue = std::string(50, 'c') + " " + std::string(game::longestShownLine - 51, 'd');
+    std::string longAnswer = std::string(game::longestShownLine, 'e');
     useJoke(longClue, longAnswer);
     EXPECT_EQ(playRound(), Ending::ScriptEnded);
     for (int row : {2, 3, 5, 6}) {
@@ -220,6 +224,43 @@ TEST_F(JokeFileError, BareLineFeedStaysInsideTheText) {
     EXPECT_EQ(playRound(), Ending::ScriptEnded);
     EXPECT_EQ(round().clueLine, "Clue\none?");
     EXPECT_EQ(round().answerLine, "ANSWER");
+}
+
+TEST_F(JokeFileError, ALineOnTheWayLongerThanTheBoardCanShow) {
+    std::string longest(game::longestShownLine, 'c');
+    useJokes({{longest + "c", "Answer one"}, {"Clue two?", "Answer two"}}, {2});
+    expectErrorScreen();
+}
+
+TEST_F(JokeFileError, ALineAsLongAsTheBoardCanShowIsRead) {
+    std::string longest(game::longestShownLine, 'c');
+    useJokes({{longest, "Answer one"}, {"Clue two?", "Answer two"}}, {2});
+    EXPECT_EQ(playRound(), Ending::ScriptEnded);
+    EXPECT_EQ(round().clueLine, "Clue two?");
+}
+
+// The file is read afresh every round, so whatever happened to it since the
+// last round decides the next one.
+TEST_F(JokeFileError, AFileSpoiltBetweenRoundsEndsTheNextOne) {
+    enum class Spoilt { Deleted, Emptied, Cut, MadeAFolder };
+    for (Spoilt spoilt : {Spoilt::Deleted, Spoilt::Emptied, Spoilt::Cut, Spoilt::MadeAFolder}) {
+        useJokes({{"First clue?", "First answer"}, {"Second clue?", "Second answer"}}, {1, 2});
+        std::filesystem::path jokes = folder.path() / "jokes.dat";
+        headless.onSound = [&](const std::string& file) {
+            if (file != "wavs\\splat.wav") return;  // the rejected joke's splat, between the rounds
+            if (spoilt == Spoilt::Deleted || spoilt == Spoilt::MadeAFolder) std::filesystem::remove(jokes);
+            if (spoilt == Spoilt::MadeAFolder) std::filesystem::create_directory(jokes);
+            if (spoilt == Spoilt::Emptied) folder.write("jokes.dat", "");
+            if (spoilt == Spoilt::Cut) folder.write("jokes.dat", "First clue?\r\nFirst answer\r\nSecond cl");
+        };
+        headless.sounds.clear();
+        headless.keys.press("n").press("x", 2);
+        EXPECT_EQ(playRound(), Ending::ProgramEnded) << static_cast<int>(spoilt);
+        EXPECT_EQ(headless.exitStatus, 1);
+        EXPECT_EQ(headless.text(5, 7, 67), "        There seems to be a problem with the JOKES.DAT file        ");
+        EXPECT_EQ(headless.sounds, (std::vector<std::string>{"wavs\\splat.wav", "wavs\\scream.wav", "wavs\\badstuff.wav"}));
+        std::filesystem::remove_all(jokes);
+    }
 }
 
 }  // namespace

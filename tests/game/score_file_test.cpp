@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "support/endless_file.h"
 #include "support/round_fixture.h"
 
 namespace {
@@ -66,8 +67,45 @@ INSTANTIATE_TEST_SUITE_P(
         LoadCase{"HugeNumber", " 1 \r\nAnn\r\n" + std::string(100000, '9') + "\r\n", false, 1, {{"Ann", 0}, noOne, noOne, noOne}},
         LoadCase{"NameAsWideAsThePanel", " 1 \r\n" + std::string(64, 'n') + "\r\n 4 \r\n", true, 1,
                  {{std::string(64, 'n'), 4}, noOne, noOne, noOne}},
-        LoadCase{"HugeName", " 1 \r\n" + std::string(20000, 'n') + "\r\n 4 \r\n", false, 1, {noOne, noOne, noOne, noOne}}),
+        LoadCase{"HugeName", " 1 \r\n" + std::string(20000, 'n') + "\r\n 4 \r\n", false, 1, {noOne, noOne, noOne, noOne}},
+        LoadCase{"NameOneWiderThanThePanel", " 1 \r\n" + std::string(63, 'n') + " n\r\n 4 \r\n", false, 1,
+                 {noOne, noOne, noOne, noOne}},
+        LoadCase{"QuotedNameAsWideAsThePanel", " 1 \r\n\"" + std::string(62, 'n') + ", \"\r\n 4 \r\n", true, 1,
+                 {{std::string(62, 'n') + ", ", 4}, noOne, noOne, noOne}},
+        LoadCase{"QuotedNameThatNeverCloses", " 1 \r\n\"" + std::string(20000, 'n') + "\r\n 4 \r\n", false, 1,
+                 {noOne, noOne, noOne, noOne}},
+        LoadCase{"NameThenAThousandBlanks", " 1 \r\nAnn" + std::string(1000, ' ') + "\r\n 4 \r\n", true, 1,
+                 {{"Ann", 4}, noOne, noOne, noOne}}),
     [](const ::testing::TestParamInfo<LoadCase>& info) { return std::string(info.param.name); });
+
+TEST(ScoreFileNumbers, JudgedByTheirValue) {
+    struct Case {
+        std::string item;
+        std::optional<int> value;  // nothing: a read failure
+    };
+    for (const Case& c : {Case{"0000000000000000004", 4}, Case{"-0000000000000032768", -32768},
+                          Case{"+000000000000032767", 32767}, Case{"0000000000000032768", std::nullopt},
+                          Case{"-32769", std::nullopt}, Case{std::string(100000, '0') + "7", 7},
+                          Case{"12abc", 12}, Case{"lots", 0}, Case{"-", 0}, Case{"+-5", 0},
+                          Case{std::string(100000, '9'), std::nullopt}}) {
+        TemporaryFolder folder;
+        folder.write("scores.txt", c.item + " \r\n");
+        std::unique_ptr<platform::InputFile> file = platform::files().openForReading("scores.txt");
+        std::optional<std::int16_t> value = game::readNumberItem(*file);
+        ASSERT_EQ(value.has_value(), c.value.has_value()) << c.item.substr(0, 30);
+        if (value) {
+            EXPECT_EQ(*value, *c.value) << c.item.substr(0, 30);
+        }
+    }
+}
+
+TEST(ScoreFileNames, ReadingGivesUpOneCharacterPastThePanel) {
+    for (const char* opening : {"\"", "", "  n n"}) {
+        testing_support::EndlessFile file(opening, 'n');
+        EXPECT_FALSE(game::readTextItem(file).has_value()) << opening;
+        EXPECT_LE(file.bytesTaken(), 64u + 6) << "nothing is read far past the panel's width: " << opening;
+    }
+}
 
 TEST(ScoreFileText, NumberLinesAndNameLinesEndInCarriageReturnLineFeed) {
     game::GameState game = game::newGameState();
@@ -80,7 +118,7 @@ TEST(ScoreFileText, NumberLinesAndNameLinesEndInCarriageReturnLineFeed) {
     game.players.playerScores[3] = 0;
     game.players.playerNames[4] = "Unused";
     EXPECT_EQ(game::scoreFileText(game),
-              " 3 \r\nAnn\r\n 1500 \r\n\"Smith, Jo\"\r\n-50 \r\n\"Q\", the boss\r\n 0 \r\n");
+              " 3 \r\nAnn\r\n 1500 \r\n\"Smith, Jo\"\r\n-50 \r\n\"'Q', the boss\"\r\n 0 \r\n");
 }
 
 TEST(ScoreFileText, SavedPlayersReadBackAsTheyWere) {
@@ -103,6 +141,36 @@ TEST(ScoreFileText, SavedPlayersReadBackAsTheyWere) {
     EXPECT_EQ(headless.game.players.playerScores[2], -32768);
 }
 
+// Each name is saved in slot 1 of two; the second player must come back
+// whole as well.
+TEST(ScoreFileNames, EveryPlayerAndScoreSurvivesASave) {
+    struct Case {
+        std::string name, readBack;
+    };
+    for (const Case& c : {Case{"A\"B,C", "A'B,C"}, Case{"\"Q\", the boss", "'Q', the boss"}, Case{"\"Bob\"", "'Bob'"},
+                          Case{"  \"x", "'x"}, Case{"\"", "'"}, Case{"Al \"Ace\" B", "Al \"Ace\" B"},
+                          Case{"Smith, Jo", "Smith, Jo"}, Case{",", ","}, Case{"  Spacey, Al ", "  Spacey, Al "},
+                          Case{"two\r\nlines", "two\r\nlines"}, Case{"bare\nfeed", "bare\nfeed"},
+                          Case{"it's", "it's"}, Case{"", ""}}) {
+        TemporaryFolder folder;
+        game::GameState saved = game::newGameState();
+        saved.players.playerCount = 2;
+        saved.players.playerNames = {"", c.name, "Zed"};
+        saved.players.playerScores = {0, -1234, 4321};
+        ASSERT_TRUE(game::saveScoreFile(saved).done());
+        HeadlessGame headless;
+        headless.keys.press("y");
+        ScoreLoadResult result = ScoreLoadResult::Failed;
+        headless.run([&] { result = game::loadScoreFile(headless.game); });
+        EXPECT_EQ(result, ScoreLoadResult::Kept) << c.name;
+        EXPECT_EQ(headless.game.players.playerCount, 2) << c.name;
+        EXPECT_EQ(headless.game.players.playerNames[1], c.readBack);
+        EXPECT_EQ(headless.game.players.playerScores[1], -1234) << c.name;
+        EXPECT_EQ(headless.game.players.playerNames[2], "Zed") << c.name;
+        EXPECT_EQ(headless.game.players.playerScores[2], 4321) << c.name;
+    }
+}
+
 TEST(ScoreFileSaving, AFailedSaveLeavesTheOldFileWhole) {
     TemporaryFolder folder;
     folder.write("scores.txt", " 1 \r\nOld\r\n 5 \r\n");
@@ -110,17 +178,17 @@ TEST(ScoreFileSaving, AFailedSaveLeavesTheOldFileWhole) {
     game::GameState game = game::newGameState();
     game.players.playerCount = 1;
     game.players.playerNames[1] = "New";
-    game::saveScoreFile(game);
+    EXPECT_EQ(game::saveScoreFile(game).failure, "cannot create scores.txt.new: File exists");
     EXPECT_EQ(folder.read("scores.txt"), " 1 \r\nOld\r\n 5 \r\n");
 }
 
-TEST(ScoreFileSaving, AFolderThatCannotBeWrittenIsSkippedSilently) {
+TEST(ScoreFileSaving, AFolderWhereTheFileShouldGoIsTheReason) {
     TemporaryFolder folder;
     std::filesystem::create_directory(folder.path() / "scores.txt");  // where the file should go
     game::GameState game = game::newGameState();
     game.players.playerCount = 1;
     game.players.playerNames[1] = "New";
-    game::saveScoreFile(game);
+    EXPECT_EQ(game::saveScoreFile(game).failure, "cannot replace scores.txt: Is a directory");
     EXPECT_TRUE(std::filesystem::is_directory(folder.path() / "scores.txt"));
     EXPECT_FALSE(folder.exists("scores.txt.new")) << "no half-written file is left behind";
 }

@@ -7,6 +7,7 @@
 
 #include "game/play_loop.h"
 #include "game/start_up.h"
+#include "platform/exit_report.h"
 #include "platform/program_exit.h"
 #include "screen/console.h"
 #include "sound/wave_player.h"
@@ -31,6 +32,7 @@ HeadlessGame::HeadlessGame() {
         if (onSound) onSound(file);
     });
     game::setFailureRoute(game::FailureRoute::None);
+    platform::clearExitReport();
 }
 
 HeadlessGame::~HeadlessGame() {
@@ -47,6 +49,8 @@ Ending HeadlessGame::run(const std::function<void()>& play) {
     } catch (const platform::ProgramEnded& ended) {
         exitStatus = ended.status;
         farewell = ended.farewell;
+        errorReport = platform::exitReport();
+        platform::clearExitReport();
         return Ending::ProgramEnded;
     }
     return Ending::Returned;

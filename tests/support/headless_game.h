@@ -57,6 +57,7 @@ struct HeadlessGame {
     std::function<void(const std::string&)> onSound;
     int exitStatus = -1;
     std::string farewell;
+    std::string errorReport;  // the line left for standard error at the end
     game::GameState game = game::newGameState();
 };
 

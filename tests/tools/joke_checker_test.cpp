@@ -107,4 +107,15 @@ TEST(JokeChecker, AMissingFileAndAMissingLastLineBreak) {
     EXPECT_EQ(check.fileProblem, "does not end with a carriage return and line feed");
 }
 
+TEST(JokeChecker, ALineLongerThanTheBoardCanShowIsWhereTheGameStopsReading) {
+    Jokes jokes = goodJokes(604);
+    jokes[2].first = std::string(10, 'c') + " " + std::string(107, 'd');  // 118 characters
+    tools::JokeCheck check = checkJokes(testing_support::jokeFileText(jokes));
+    EXPECT_FALSE(check.playable());
+    ASSERT_EQ(check.problems.size(), 1u);
+    EXPECT_EQ(check.problems[0].lineNumber, 5);
+    EXPECT_EQ(check.problems[0].rule, "is longer than the 117 characters the board can show; the game reads no further");
+    EXPECT_EQ(check.jokeCount, 2);
+}
+
 }  // namespace

@@ -1,0 +1,13 @@
+#pragma once
+// Whether the terminal named by TERM can hold the board at all, asked
+// before the terminal library takes the terminal over.
+#include <string>
+
+namespace platform {
+
+// Why the terminal cannot show the board (it cannot place the cursor, as
+// TERM=dumb cannot), or empty when it can or when TERM names no terminal
+// this system knows (the terminal library reports that itself).
+std::string terminalTypeProblem();
+
+}  // namespace platform
