@@ -35,12 +35,16 @@ public:
 
     // Keys in tmux send-keys notation, e.g. "y", "Enter", "Escape", "Up", "C-c".
     void sendKey(const std::string& key);
+    // Several keys in one go, in tmux send-keys notation.
+    void sendKeys(const std::vector<std::string>& keys);
     // Text typed literally, character by character.
     void type(const std::string& text);
     void resize(int columns, int rows);
     // Appends everything the program writes to the terminal to the file.
     void pipeOutputTo(const std::filesystem::path& file);
 
+    // What capture-pane shows with its colour sequences, for parseCapture.
+    std::string capture();
     ShownScreen screen();
     std::string rowText(int row);  // 1-based, as UTF-8
     // Waits until text appears anywhere on the screen; false on timeout.
@@ -52,6 +56,9 @@ public:
     int waitForExit(std::chrono::milliseconds timeout = std::chrono::seconds(15));
     // The pid of the program in the window.
     int programPid();
+    // True while the program in the window shows its own screen (the
+    // terminal's alternate screen), as a full-screen program does.
+    bool alternateScreenOn();
 
 private:
     std::string tmux(const std::string& arguments);
