@@ -8,8 +8,8 @@
 // that must change it and times the answer.
 //
 // Prints the figures; exits non-zero on a fault, never on a time: a game
-// that ends with a status other than 0, a board out of place, or a key left
-// unanswered for 30 s.
+// that ends with a status other than 0, a board out of place, or a game
+// stuck (a key left unanswered, or no screen of the game, for 30 s).
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -87,7 +87,7 @@ private:
             fault("the game did not reach its sound question", terminal_->look().board);
             return false;
         }
-        gameStarted_ = Clock::now();
+        gameStarted_ = knownScreenSeen_ = Clock::now();
         gameKeysAtStart_ = keysSent_;
         boardDrawn_ = false;
         memory_.gameFirst = -1;
@@ -101,6 +101,7 @@ private:
         if (glimpse.exitStatus) return gameEnded(glimpse);
         PlayScreen shown = testing_support::readPlayScreen(glimpse.board);
         ++movesOn_[shown];
+        if (stuckOnUnknownScreen(shown, glimpse)) return;
         if (shown == PlayScreen::PlayerCount || shown == PlayScreen::KeepScores) boardDrawn_ = true;
         if (boardDrawn_) checkFrames(glimpse);
         if (secondsSince(lastSample_) >= rssSampleSeconds) sampleMemory();
@@ -146,6 +147,20 @@ private:
                         secondsSince(started_) / 60, keysSent_, restarts_, kilobytes, answers_.probes,
                         1000 * answers_.slowest);
         std::fflush(stdout);
+    }
+
+    // A screen the player cannot read for as long as a key may go
+    // unanswered: the game is stuck between screens (or left its screen
+    // without ending).
+    bool stuckOnUnknownScreen(PlayScreen shown, const soak::Glimpse& glimpse) {
+        if (shown != PlayScreen::Unknown) {
+            knownScreenSeen_ = Clock::now();
+            return false;
+        }
+        if (secondsSince(knownScreenSeen_) <= unansweredSeconds) return false;
+        fault("no screen of the game for " + std::to_string(static_cast<int>(unansweredSeconds)) + " s", glimpse.board);
+        startGame();
+        return true;
     }
 
     // A frame out of place counts only while the program still shows its
@@ -227,7 +242,7 @@ private:
     testing_support::RandomPlayer player_;
     std::mt19937_64 random_;
     std::unique_ptr<soak::SoakTerminal> terminal_;
-    Clock::time_point started_, gameStarted_, lastSample_, lastProbe_;
+    Clock::time_point started_, gameStarted_, lastSample_, lastProbe_, knownScreenSeen_;
     long keysSent_ = 0, gameKeysAtStart_ = 0, restarts_ = 0, samples_ = 0, frameViolations_ = 0;
     bool boardDrawn_ = false;
     MemoryFigures memory_;
