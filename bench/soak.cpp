@@ -39,6 +39,7 @@ constexpr double answerWantedSeconds = 2;
 constexpr double unansweredSeconds = 30;
 constexpr int mostMovesPerBatch = 4;
 constexpr int faultReportsShown = 3;
+constexpr int faultsBeforeGivingUp = 9;
 constexpr std::size_t recentKeysKept = 64;
 const std::string spinningPrompt = "Press any key to select";
 
@@ -69,7 +70,7 @@ public:
     int run() {
         started_ = Clock::now();
         if (!startGame()) return 1;
-        while (keysSent_ < keyCount_ && faults_ < faultReportsShown * 3) step();
+        while (keysSent_ < keyCount_ && faults_ < faultsBeforeGivingUp) step();
         report();
         return faults_ == 0 ? 0 : 1;
     }
@@ -121,9 +122,15 @@ private:
     }
 
     void gameEnded(const soak::Glimpse& glimpse) {
-        noteGameLength();
         if (*glimpse.exitStatus != 0)
             fault("the game ended with status " + std::to_string(*glimpse.exitStatus), glimpse.board);
+        restartGame();
+    }
+
+    // A new game in place of one that ended or got stuck; when even that
+    // fails, the soak stops.
+    void restartGame() {
+        noteGameLength();
         ++restarts_;
         if (!startGame()) keyCount_ = keysSent_;
     }
@@ -159,7 +166,7 @@ private:
         }
         if (secondsSince(knownScreenSeen_) <= unansweredSeconds) return false;
         fault("no screen of the game for " + std::to_string(static_cast<int>(unansweredSeconds)) + " s", glimpse.board);
-        startGame();
+        restartGame();
         return true;
     }
 
@@ -198,7 +205,7 @@ private:
             if (secondsSince(sent) > unansweredSeconds) {
                 ++answers_.unanswered;
                 fault("no answer to the key " + testing_support::keyName(*key), now.board);
-                startGame();
+                restartGame();
                 return true;
             }
         }
