@@ -173,6 +173,12 @@ std::string TmuxTerminal::tmux(const std::string& arguments) {
 
 void TmuxTerminal::sendKey(const std::string& key) { tmux("send-keys -t 0 " + key); }
 
+void TmuxTerminal::sendKeys(const std::vector<std::string>& keys) {
+    std::string arguments;
+    for (const std::string& key : keys) arguments += " " + quoted(key);
+    tmux("send-keys -t 0" + arguments);
+}
+
 void TmuxTerminal::type(const std::string& text) {
     for (char character : text) tmux("send-keys -t 0 -l " + quoted(std::string(1, character)));
 }
@@ -203,7 +209,9 @@ void TmuxTerminal::pipeOutputTo(const std::filesystem::path& file) {
     tmux("pipe-pane -O -t 0 " + quoted("cat >> " + quoted(file.string())));
 }
 
-ShownScreen TmuxTerminal::screen() { return parseCapture(tmux("capture-pane -t 0 -p -e -N"), rows_, columns_); }
+std::string TmuxTerminal::capture() { return tmux("capture-pane -t 0 -p -e -N"); }
+
+ShownScreen TmuxTerminal::screen() { return parseCapture(capture(), rows_, columns_); }
 
 std::string TmuxTerminal::rowText(int row) {
     ShownScreen shown = screen();

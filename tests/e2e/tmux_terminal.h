@@ -35,6 +35,8 @@ public:
 
     // Keys in tmux send-keys notation, e.g. "y", "Enter", "Escape", "Up", "C-c".
     void sendKey(const std::string& key);
+    // Several keys in one go, in tmux send-keys notation.
+    void sendKeys(const std::vector<std::string>& keys);
     // Text typed literally, character by character.
     void type(const std::string& text);
     void resize(int columns, int rows);
@@ -43,6 +45,8 @@ public:
     // Appends everything the program writes to the terminal to the file.
     void pipeOutputTo(const std::filesystem::path& file);
 
+    // What capture-pane shows with its colour sequences, for parseCapture.
+    std::string capture();
     ShownScreen screen();
     std::string rowText(int row);  // 1-based, as UTF-8
     // Whether text is anywhere on the screen now.
@@ -58,7 +62,8 @@ public:
     int waitForExit(std::chrono::milliseconds timeout = std::chrono::seconds(15));
     // The pid of the program in the window.
     int programPid();
-    // The window's modes as the program left them.
+    // True while the program in the window shows its own screen (the
+    // terminal's alternate screen), as a full-screen program does.
     bool alternateScreenOn();
     bool cursorVisible();
 
