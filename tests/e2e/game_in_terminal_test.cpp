@@ -210,12 +210,7 @@ TEST_F(GameInTerminal, AFailedSaveSaysWhyOnTheRestoredScreenAndEndsWithStatusOne
             terminal.sendKey("n");
             ASSERT_TRUE(terminal.waitFor("Wanna keep the existing names and scores?"));
             terminal.type("n");
-            ASSERT_TRUE(terminal.waitFor("How many Players"));
-            terminal.type("1");
-            ASSERT_TRUE(terminal.waitFor("Name of Player 1 .."));
-            terminal.type("ann");
-            terminal.sendKey("Enter");
-            ASSERT_TRUE(terminal.waitFor("Is this question O.K?"));
+            enterPlayers(terminal, {"ann"});
         } else {
             setUpPlayers(terminal, {"ann"});
         }
@@ -512,12 +507,7 @@ TEST_F(SoundMessages, EverySoundReachesTheHostAudioWholeTheFarewellToo) {
                           {{"BLASTER", "A220 I5 D1 T4"}, {"SDL_AUDIODRIVER", "disk"}, {"SDL_DISKAUDIOFILE", deviceFile.string()}});
     ASSERT_TRUE(terminal.waitForAt(14, 38, "Y or N"));
     terminal.sendKey("y");
-    ASSERT_TRUE(terminal.waitFor("How many Players"));
-    terminal.type("1");
-    ASSERT_TRUE(terminal.waitFor("Name of Player 1"));
-    terminal.type("al");
-    terminal.sendKey("Enter");
-    ASSERT_TRUE(terminal.waitFor("Is this question O.K?"));
+    enterPlayers(terminal, {"al"});
     terminal.type("y");
     ASSERT_TRUE(terminal.waitFor("SELECT"));
     quitSaying(terminal, "n");  // the device file is complete once the program has ended
