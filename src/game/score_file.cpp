@@ -60,10 +60,18 @@ bool itemCanBegin(platform::InputFile& file) {
     return file.peekByte() >= 0 && !file.failed();
 }
 
-// Only a name with a comma needs quotes to read back whole; a name holding a
-// double quote cannot be quoted and is written plain.
+// Whether a name written as it is reads back the same: the reading drops
+// blanks at either end, stops at a comma or a line end, and takes a double
+// quote at the start as the opening of a quoted item.
+bool readsBackPlain(const std::string& name) {
+    if (name.find_first_of(",\r\n") != std::string::npos) return false;
+    return name.empty() || (name.front() != blank && name.back() != blank && name.front() != quote);
+}
+
+// Quotes keep every character but a double quote, so a name that would not
+// read back plain is quoted; one that also holds a double quote cannot be.
 std::string nameLine(const std::string& name) {
-    bool needsQuotes = name.find(',') != std::string::npos && name.find('"') == std::string::npos;
+    bool needsQuotes = !readsBackPlain(name) && name.find(quote) == std::string::npos;
     return needsQuotes ? "\"" + name + "\"" : name;
 }
 

@@ -97,11 +97,52 @@ TEST(ScoreFileText, SavedPlayersReadBackAsTheyWere) {
     EXPECT_EQ(result, ScoreLoadResult::Kept);
     EXPECT_EQ(headless.game.players.playerCount, 4);
     EXPECT_EQ(headless.game.players.playerNames[2], "Comma, Name");
-    EXPECT_EQ(headless.game.players.playerNames[3], "spaced") << "leading blanks are skipped, as ever";
+    EXPECT_EQ(headless.game.players.playerNames[3], "  spaced") << "quotes keep the leading blanks";
     EXPECT_EQ(headless.game.players.playerNames[4], "-32768");
     EXPECT_EQ(headless.game.players.playerScores[1], 32767);
     EXPECT_EQ(headless.game.players.playerScores[2], -32768);
 }
+
+struct NameCase {
+    const char* name;
+    std::string saved;
+    std::string line;  // the name line as written
+};
+
+void PrintTo(const NameCase& c, std::ostream* out) { *out << c.name; }
+
+class SavedNames : public ::testing::TestWithParam<NameCase> {};
+
+// Every name that the reading rules can give back, quoted or not, survives
+// a save and the next start.
+TEST_P(SavedNames, AreWrittenSoTheyReadBackAsTheyWere) {
+    const NameCase& c = GetParam();
+    game::GameState saved = game::newGameState();
+    saved.players.playerCount = 1;
+    saved.players.playerNames[1] = c.saved;
+    saved.players.playerScores[1] = 5;
+    EXPECT_EQ(game::scoreFileText(saved), " 1 \r\n" + c.line + "\r\n 5 \r\n");
+    TemporaryFolder folder;
+    game::saveScoreFile(saved);
+    HeadlessGame headless;
+    headless.keys.press("y");
+    ScoreLoadResult result = ScoreLoadResult::Failed;
+    headless.run([&] { result = game::loadScoreFile(headless.game); });
+    EXPECT_EQ(result, ScoreLoadResult::Kept);
+    EXPECT_EQ(headless.game.players.playerNames[1], c.saved);
+    EXPECT_EQ(headless.game.players.playerScores[1], 5);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, SavedNames,
+    ::testing::Values(NameCase{"Plain", "Ann", "Ann"}, NameCase{"QuoteInside", "A\"B", "A\"B"},
+                      NameCase{"Empty", "", ""}, NameCase{"Comma", "Smith, Jo", "\"Smith, Jo\""},
+                      NameCase{"LeadingBlanks", "  spaced", "\"  spaced\""}, NameCase{"TrailingBlank", "AL ", "\"AL \""},
+                      NameCase{"OnlyBlanks", "   ", "\"   \""},
+                      // Quoted names in a score file may hold line ends.
+                      NameCase{"CarriageReturnInside", "2\r\xf3", "\"2\r\xf3\""},
+                      NameCase{"LineFeedInside", "A\nB", "\"A\nB\""}),
+    [](const ::testing::TestParamInfo<NameCase>& info) { return std::string(info.param.name); });
 
 TEST(ScoreFileSaving, AFailedSaveLeavesTheOldFileWhole) {
     TemporaryFolder folder;
