@@ -3,6 +3,7 @@
 // keyboard.h): characters as typed in code page 437, and the keys without a
 // character as byte 0 followed by their PC scan code.
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace platform {
@@ -20,5 +21,15 @@ inline constexpr char interruptCharacter = '\x03';
 // The game's key for the input, or "" for input the game has no key for.
 // Control characters other than the named keys come through as their byte.
 std::string gameKeyFor(TerminalInput input);
+
+// Sets the current curses screen to read keys as the game wants them: raw
+// bytes (Ctrl-C comes as a key), no echo, carriage return apart from line
+// feed, escape sequences decoded into key codes, eight-bit input, and reads
+// that never wait.
+void setKeyReadingModes();
+
+// The next key from the current curses screen: the game's key, "" for
+// input the game has no key for, or nothing when no input waits.
+std::optional<std::string> readTerminalKey();
 
 }  // namespace platform
