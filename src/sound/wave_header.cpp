@@ -66,7 +66,7 @@ WaveInfo readWaveHeader(const std::string& hostFileName) {
         dataId = reader.id();
     }
     info.dataLength = reader.number32();
-    info.dataStart = static_cast<std::int16_t>(reader.bytesRead);
+    info.dataStart = reader.bytesRead;
     info.accepted = riff == "RIFF" && wave == "WAVE" && dataId == "DATA" && format == "FMT " &&
                     bitsPerSample == acceptedBitsPerSample;
     return info;

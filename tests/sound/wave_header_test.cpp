@@ -57,7 +57,8 @@ INSTANTIATE_TEST_SUITE_P(
         HeaderCase{"Stereo", with([](WaveLayout& l) { l.channels = 2; l.byteRate = 22050; }), true, 44},
         // Only the low 16 bits of L - 16 count: 0x7FFFFFF0 skips nothing, 0x80000002 skips two bytes.
         HeaderCase{"FormatLength2To31SkipsNothing", with([](WaveLayout& l) { l.formatLength = INT32_MIN; }), true, 44},
-        HeaderCase{"FormatLength2To31Plus18SkipsTwo", with([](WaveLayout& l) { l.formatLength = INT32_MIN + 18; }), false, 46}),
+        HeaderCase{"FormatLength2To31Plus18SkipsTwo", with([](WaveLayout& l) { l.formatLength = INT32_MIN + 18; }), false, 46},
+        HeaderCase{"MostExtraFormatBytesPutTheDataPast16Bits", with([](WaveLayout& l) { l.formatLength = 16 + 32767; }), true, 44 + 32767}),
     [](const ::testing::TestParamInfo<HeaderCase>& info) { return std::string(info.param.name); });
 
 TEST(WaveHeaderFiles, EmptyAndMissingFilesAreRefused) {
