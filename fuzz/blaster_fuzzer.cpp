@@ -4,16 +4,27 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <string>
 
 #include "sound/sound_card.h"
 #include "support/fuzz_check.h"
 
+namespace {
+
+// The variable lives in this buffer, handed to the environment once: setting
+// it anew for every input would keep every value ever set.
+constexpr std::size_t longestValue = 4096;
+char variable[sizeof "BLASTER=" + longestValue] = "BLASTER=";
+char* const value = variable + sizeof "BLASTER=" - 1;
+
+}  // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    std::string value;
-    for (std::size_t index = 0; index < size; ++index)
-        if (data[index] != 0) value += static_cast<char>(data[index]);  // no variable can hold a NUL
-    setenv("BLASTER", value.c_str(), 1);
+    static const int handedOver = putenv(variable);
+    FUZZ_CHECK(handedOver == 0);
+    std::size_t length = 0;
+    for (std::size_t index = 0; index < size && length < longestValue; ++index)
+        if (data[index] != 0) value[length++] = static_cast<char>(data[index]);  // no variable can hold a NUL
+    value[length] = '\0';
     constexpr std::int16_t untouched = 77;
     sound::soundCardConfig().dmaChannel = untouched;
 
@@ -24,6 +35,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (result > 0) FUZZ_CHECK(channel >= 0 && channel <= 7);
     if (result == -2) FUZZ_CHECK(channel < 0 || channel > 7);
     if (result == 0 || result == -1) FUZZ_CHECK(channel == untouched);
-    if (value.empty()) FUZZ_CHECK(result == 0);
+    if (length == 0) FUZZ_CHECK(result == 0);
     return 0;
 }
