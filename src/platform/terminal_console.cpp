@@ -103,6 +103,7 @@ struct TerminalConsole::Impl {
     bool lastSentHasBlink = false;
     int lastBlinkPhase = 0;
     std::deque<std::string> queuedKeys;
+    CharacterAssembly characters;
     // False only while the last wait ended with nothing to read, so that the
     // next key poll need not ask the terminal library.
     bool inputMayBeWaiting = true;
@@ -167,7 +168,7 @@ struct TerminalConsole::Impl {
     // ---- input
 
     void readPendingInput() {
-        while (std::optional<std::string> key = readTerminalKey()) {
+        while (std::optional<std::string> key = readTerminalKey(characters)) {
             if (key->size() == 1 && key->front() == interruptCharacter) finish(interruptExitStatus, {});
             if (!key->empty()) queuedKeys.push_back(std::move(*key));
         }

@@ -87,14 +87,18 @@ void setKeyReadingModes() {
     set_escdelay(escapeDelayMilliseconds);
 }
 
-std::optional<std::string> readTerminalKey() {
-    wint_t code = 0;
-    int status = wget_wch(stdscr, &code);
-    if (status == ERR) return std::nullopt;
+std::optional<std::string> readTerminalKey(CharacterAssembly& characters) {
+    int input = wgetch(stdscr);
+    if (input == ERR) return std::nullopt;
+    if (input < KEY_MIN) {
+        std::optional<char32_t> character = characters.add(static_cast<unsigned char>(input));
+        return character ? gameKeyFor({false, static_cast<std::uint32_t>(*character)}) : std::string();
+    }
+    characters.drop();
     // Resizes are handled when their signal arrives; this is the terminal
     // library's own notice of one.
-    if (status == KEY_CODE_YES && code == KEY_RESIZE) return std::string();
-    return gameKeyFor({status == KEY_CODE_YES, static_cast<std::uint32_t>(code)});
+    if (input == KEY_RESIZE) return std::string();
+    return gameKeyFor({true, static_cast<std::uint32_t>(input)});
 }
 
 }  // namespace platform

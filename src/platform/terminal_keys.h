@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/terminal_characters.h"
+
 namespace platform {
 
 // One result of curses' wget_wch: a typed character, or a KEY_ code when the
@@ -29,7 +31,10 @@ std::string gameKeyFor(TerminalInput input);
 void setKeyReadingModes();
 
 // The next key from the current curses screen: the game's key, "" for
-// input the game has no key for, or nothing when no input waits.
-std::optional<std::string> readTerminalKey();
+// input the game has no key for (or not yet: the first bytes of a
+// character), or nothing when no input waits. The terminal library decodes
+// the keys' escape sequences; the characters are put together from their
+// bytes here, which carries an unfinished one to the next read.
+std::optional<std::string> readTerminalKey(CharacterAssembly& characters);
 
 }  // namespace platform
