@@ -10,7 +10,7 @@
 
 namespace platform {
 
-// One result of curses' wget_wch: a typed character, or a KEY_ code when the
+// One key read from the terminal: a typed character, or a KEY_ code when the
 // library recognised a function key.
 struct TerminalInput {
     bool isKeyCode = false;
