@@ -1,8 +1,12 @@
 #!/usr/bin/env bash
 # Builds Chortleon and runs every test: unit and whole-game tests in-process,
 # and end-to-end tests of the real binary in tmux.
+# With --sanitize, builds and runs them all from build-sanitize/ under
+# AddressSanitizer and UndefinedBehaviorSanitizer.
 set -euo pipefail
 root=$(cd "$(dirname "$0")" && pwd)
-"$root/scripts/build.sh" tmux
-cd "$root/build"
+build="$root/build"
+[ "${1:-}" = --sanitize ] && build="$root/build-sanitize"
+"$root/scripts/build.sh" "$@" tmux
+cd "$build"
 ctest --output-on-failure --timeout 600 -j "$(nproc)"

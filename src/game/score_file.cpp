@@ -95,12 +95,15 @@ std::optional<std::string> readPlainText(platform::InputFile& file) {
     return text;
 }
 
-// Read plain, a name ends at a comma or a line end, and one whose first
-// character after the leading blanks is a double quote reads as quoted.
+// Read plain, a name ends at a comma or a line end, loses the blanks at
+// either end, and one whose first character after the leading blanks is a
+// double quote reads as quoted. A name of blanks alone is left to read back
+// empty, as it always has.
 bool readsBackPlain(const std::string& name) {
     std::size_t first = name.find_first_not_of(blank);
-    bool startsQuoted = first != std::string::npos && name[first] == quote;
-    return !startsQuoted && name.find_first_of(",\r\n") == std::string::npos;
+    if (first == std::string::npos) return true;
+    bool blankAtAnEnd = first > 0 || name.back() == blank;
+    return !blankAtAnEnd && name[first] != quote && name.find_first_of(",\r\n") == std::string::npos;
 }
 
 // A name written so that it reads back as it is, and never takes the items

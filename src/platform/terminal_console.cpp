@@ -16,6 +16,7 @@
 #include <cstring>
 #include <ctime>
 #include <deque>
+#include <optional>
 #include <stdexcept>
 #include <string_view>
 #include <type_traits>
@@ -30,7 +31,6 @@
 namespace platform {
 namespace {
 
-constexpr int escapeDelayMilliseconds = 25;
 constexpr int interruptExitStatus = 130;  // what a shell reports for Ctrl-C
 constexpr double blinkPeriodSeconds = 1.0;
 constexpr int sizeNoticeRecheckMilliseconds = 500;
@@ -104,6 +104,7 @@ struct TerminalConsole::Impl {
     bool lastSentHasBlink = false;
     int lastBlinkPhase = 0;
     std::deque<std::string> queuedKeys;
+    CharacterAssembly characters;
     // False only while the last wait ended with nothing to read, so that the
     // next key poll need not ask the terminal library.
     bool inputMayBeWaiting = true;
@@ -128,16 +129,10 @@ struct TerminalConsole::Impl {
     }
 
     static void setTerminalModes() {
-        raw();  // Ctrl-C arrives as a key, to end the game in an orderly way
-        noecho();
-        nonl();
-        keypad(stdscr, TRUE);
-        meta(stdscr, TRUE);
-        nodelay(stdscr, TRUE);
+        setKeyReadingModes();
         scrollok(stdscr, FALSE);
         leaveok(stdscr, TRUE);
         curs_set(0);
-        set_escdelay(escapeDelayMilliseconds);
     }
 
     void restore() {
@@ -175,15 +170,9 @@ struct TerminalConsole::Impl {
     // ---- input
 
     void readPendingInput() {
-        wint_t code = 0;
-        int status = 0;
-        while ((status = wget_wch(stdscr, &code)) != ERR) {
-            // Resizes are handled when their signal arrives; this is the
-            // terminal library's own notice of one.
-            if (status == KEY_CODE_YES && code == KEY_RESIZE) continue;
-            std::string key = gameKeyFor({status == KEY_CODE_YES, static_cast<std::uint32_t>(code)});
-            if (key.size() == 1 && key.front() == interruptCharacter) finish(interruptExitStatus, {});
-            if (!key.empty()) queuedKeys.push_back(std::move(key));
+        while (std::optional<std::string> key = readTerminalKey(characters)) {
+            if (key->size() == 1 && key->front() == interruptCharacter) finish(interruptExitStatus, {});
+            if (!key->empty()) queuedKeys.push_back(std::move(*key));
         }
     }
 

@@ -9,6 +9,8 @@
 namespace platform {
 namespace {
 
+// How long an Escape waits for the rest of a key's escape sequence.
+constexpr int escapeDelayMilliseconds = 25;
 constexpr char enterKey = '\x0d';
 constexpr char backspaceKey = '\x08';
 constexpr char deleteCharacter = '\x7f';
@@ -73,6 +75,30 @@ std::string keyForCharacter(std::uint32_t character) {
 std::string gameKeyFor(TerminalInput input) {
     if (input.isKeyCode) return keyForKeyCode(static_cast<int>(input.value));
     return keyForCharacter(input.value);
+}
+
+void setKeyReadingModes() {
+    raw();  // Ctrl-C arrives as a key, to end the game in an orderly way
+    noecho();
+    nonl();
+    keypad(stdscr, TRUE);
+    meta(stdscr, TRUE);
+    nodelay(stdscr, TRUE);
+    set_escdelay(escapeDelayMilliseconds);
+}
+
+std::optional<std::string> readTerminalKey(CharacterAssembly& characters) {
+    int input = wgetch(stdscr);
+    if (input == ERR) return std::nullopt;
+    if (input < KEY_MIN) {
+        std::optional<char32_t> character = characters.add(static_cast<unsigned char>(input));
+        return character ? gameKeyFor({false, static_cast<std::uint32_t>(*character)}) : std::string();
+    }
+    characters.drop();
+    // Resizes are handled when their signal arrives; this is the terminal
+    // library's own notice of one.
+    if (input == KEY_RESIZE) return std::string();
+    return gameKeyFor({true, static_cast<std::uint32_t>(input)});
 }
 
 }  // namespace platform

@@ -63,7 +63,15 @@ double readDecimal(const std::string& text) {
     return std::strtod(number.c_str(), nullptr);
 }
 
-int nearestHalfToEven(double value) { return static_cast<int>(std::nearbyint(value)); }
+// The channel as the 16-bit store keeps it: the nearest whole number, halves
+// to the even one, held to the 16-bit range so that a value beyond it stays
+// out of range instead of wrapping into it.
+std::int16_t channelNumber(double value) {
+    constexpr double lowest = -32768, highest = 32767;
+    if (!(value > lowest)) return static_cast<std::int16_t>(lowest);
+    if (!(value < highest)) return static_cast<std::int16_t>(highest);
+    return static_cast<std::int16_t>(std::nearbyint(value));
+}
 
 }  // namespace
 
@@ -89,10 +97,9 @@ std::int16_t readBlasterSettings() {
     if (result == portMeaningNoPort) return -1;
     if (result > 0) {
         std::size_t channelAt = text.find('D');
-        double channel = readDecimal(text.substr(channelAt == std::string::npos ? 0 : channelAt + 1));
-        int whole = nearestHalfToEven(channel);
-        config.dmaChannel = static_cast<std::int16_t>(whole);
-        if (whole < 0 || whole > 7) result = -2;
+        std::int16_t channel = channelNumber(readDecimal(text.substr(channelAt == std::string::npos ? 0 : channelAt + 1)));
+        config.dmaChannel = channel;
+        if (channel < 0 || channel > 7) result = -2;
     }
     return static_cast<std::int16_t>(result);
 }

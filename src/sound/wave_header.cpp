@@ -53,7 +53,8 @@ WaveInfo readWaveHeader(const std::string& hostFileName) {
     info.byteRate = reader.number32();
     reader.number16();
     std::int16_t bitsPerSample = reader.number16();
-    auto extraBytes = static_cast<std::int16_t>(formatLength - formatFieldsLength);
+    // The low 16 bits of L - 16, worked out without overflow whatever L holds.
+    auto extraBytes = static_cast<std::int16_t>(static_cast<std::uint32_t>(formatLength) - formatFieldsLength);
     for (int skipped = 0; skipped < extraBytes; ++skipped) {
         char ignored;
         reader.read(&ignored, 1);
@@ -65,7 +66,7 @@ WaveInfo readWaveHeader(const std::string& hostFileName) {
         dataId = reader.id();
     }
     info.dataLength = reader.number32();
-    info.dataStart = static_cast<std::int16_t>(reader.bytesRead);
+    info.dataStart = reader.bytesRead;
     info.accepted = riff == "RIFF" && wave == "WAVE" && dataId == "DATA" && format == "FMT " &&
                     bitsPerSample == acceptedBitsPerSample;
     return info;

@@ -5,7 +5,9 @@
 namespace sound {
 
 struct WaveInfo {
-    std::int16_t dataStart = 0;   // bytes in front of the first sample byte
+    // Bytes in front of the first sample byte: past 16 bits when the fmt
+    // chunk's extra bytes are near their 32767 limit.
+    std::int32_t dataStart = 0;
     std::int32_t dataLength = 0;  // sample bytes
     std::int16_t channels = 0;
     std::int32_t sampleRate = 0;

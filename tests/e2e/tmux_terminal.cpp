@@ -1,6 +1,9 @@
 #include "e2e/tmux_terminal.h"
 
+#include <gtest/gtest.h>
+
 #include <array>
+#include <csignal>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -62,6 +65,46 @@ void applySgr(const std::vector<int>& codes, ShownCell& pen) {
         }
     }
 }
+
+// A process that has ended, reaped or not.
+bool processEnded(int pid) {
+    if (::kill(pid, 0) != 0) return true;
+    std::ifstream status("/proc/" + std::to_string(pid) + "/stat");
+    std::string pidField, name, state;
+    status >> pidField >> name >> state;
+    return state == "Z";
+}
+
+#ifdef CHORTLEON_SANITIZER_REPORTS
+// In a sanitizer build the program's reports go to files named after the
+// terminal, where the test reads them; on the screen they would be lost.
+// A report also makes the program end with a status no test expects.
+std::filesystem::path sanitizerReportPrefix(const std::string& socket) {
+    std::filesystem::path folder = CHORTLEON_SANITIZER_REPORTS;
+    std::filesystem::create_directories(folder);
+    return folder / socket;
+}
+
+std::string sanitizerExports(const std::string& socket) {
+    std::string logPath = sanitizerReportPrefix(socket).string();
+    return "export ASAN_OPTIONS=log_path=" + logPath + ":exitcode=86 UBSAN_OPTIONS=log_path=" + logPath +
+           ":print_stacktrace=1:halt_on_error=1; ";
+}
+
+void failOnSanitizerReports(const std::string& socket) {
+    std::filesystem::path prefix = sanitizerReportPrefix(socket);
+    for (const auto& entry : std::filesystem::directory_iterator(prefix.parent_path())) {
+        if (entry.path().filename().string().rfind(prefix.filename().string() + ".", 0) != 0) continue;
+        std::ifstream report(entry.path());
+        std::stringstream text;
+        text << report.rdbuf();
+        ADD_FAILURE() << "the program in the terminal reported (" << entry.path().string() << "):\n" << text.str();
+    }
+}
+#else
+std::string sanitizerExports(const std::string&) { return {}; }
+void failOnSanitizerReports(const std::string&) {}
+#endif
 
 }  // namespace
 
@@ -156,7 +199,7 @@ TmuxTerminal::TmuxTerminal(const std::string& command, const std::filesystem::pa
     // environment holds.
     // The board is checked as a UTF-8 terminal shows it.
     // tmux sets TERM in the window from its own option, so it is set here.
-    std::string exports = "unset BLASTER; export LC_ALL=C.UTF-8 TERM=" + quoted(terminalType) + "; ";
+    std::string exports = "unset BLASTER; export LC_ALL=C.UTF-8 TERM=" + quoted(terminalType) + "; " + sanitizerExports(socket_);
     for (const auto& [name, value] : environment) exports += "export " + name + "=" + quoted(value) + "; ";
     std::string inner = "cd " + quoted(folder.string()) + " && " + exports + command;
     tmux("-f /dev/null new-session -d -x " + std::to_string(columns) + " -y " + std::to_string(rows) + " " +
@@ -165,7 +208,21 @@ TmuxTerminal::TmuxTerminal(const std::string& command, const std::filesystem::pa
     tmux("set-window-option -g aggressive-resize off");
 }
 
-TmuxTerminal::~TmuxTerminal() { tmux("kill-server"); }
+// Ending the server hangs up on the program; it is waited for, so that what
+// it leaves behind as it ends is there to check.
+TmuxTerminal::~TmuxTerminal() {
+    int pid = -1;
+    try {
+        pid = programPid();
+    } catch (const std::exception&) {
+        // No window any more: nothing to wait for.
+    }
+    tmux("kill-server");
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (pid > 0 && !processEnded(pid) && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    failOnSanitizerReports(socket_);
+}
 
 std::string TmuxTerminal::tmux(const std::string& arguments) {
     return run("LC_ALL=C.UTF-8 tmux -u -L " + socket_ + " " + arguments + " 2>&1");

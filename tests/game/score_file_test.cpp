@@ -135,7 +135,7 @@ TEST(ScoreFileText, SavedPlayersReadBackAsTheyWere) {
     EXPECT_EQ(result, ScoreLoadResult::Kept);
     EXPECT_EQ(headless.game.players.playerCount, 4);
     EXPECT_EQ(headless.game.players.playerNames[2], "Comma, Name");
-    EXPECT_EQ(headless.game.players.playerNames[3], "spaced") << "leading blanks are skipped, as ever";
+    EXPECT_EQ(headless.game.players.playerNames[3], "  spaced") << "quotes keep the leading blanks";
     EXPECT_EQ(headless.game.players.playerNames[4], "-32768");
     EXPECT_EQ(headless.game.players.playerScores[1], 32767);
     EXPECT_EQ(headless.game.players.playerScores[2], -32768);
@@ -148,10 +148,11 @@ TEST(ScoreFileNames, EveryPlayerAndScoreSurvivesASave) {
         std::string name, readBack;
     };
     for (const Case& c : {Case{"A\"B,C", "A'B,C"}, Case{"\"Q\", the boss", "'Q', the boss"}, Case{"\"Bob\"", "'Bob'"},
-                          Case{"  \"x", "'x"}, Case{"\"", "'"}, Case{"Al \"Ace\" B", "Al \"Ace\" B"},
+                          Case{"  \"x", "  'x"}, Case{"\"", "'"}, Case{"Al \"Ace\" B", "Al \"Ace\" B"},
                           Case{"Smith, Jo", "Smith, Jo"}, Case{",", ","}, Case{"  Spacey, Al ", "  Spacey, Al "},
                           Case{"two\r\nlines", "two\r\nlines"}, Case{"bare\nfeed", "bare\nfeed"},
-                          Case{"it's", "it's"}, Case{"", ""}}) {
+                          Case{"it's", "it's"}, Case{"", ""}, Case{"  spaced", "  spaced"},
+                          Case{"AL ", "AL "}, Case{"   ", ""}}) {
         TemporaryFolder folder;
         game::GameState saved = game::newGameState();
         saved.players.playerCount = 2;

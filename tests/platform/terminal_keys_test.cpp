@@ -3,8 +3,11 @@
 #include <curses.h>
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <string>
 #include <vector>
+
+#include "platform/piped_terminal.h"
 
 namespace platform {
 namespace {
@@ -91,6 +94,49 @@ TEST(TerminalKeys, OtherControlCharactersPassThroughAsTheirByte) {
         {"Ctrl-backslash", typed(U'\x1C'), "\x1c"},
     });
 }
+
+struct BytesCase {
+    const char* name;
+    const char* terminalType;
+    std::string bytes;
+    std::vector<std::string> keys;
+};
+
+void PrintTo(const BytesCase& c, std::ostream* out) { *out << c.name; }
+
+class TerminalBytes : public ::testing::TestWithParam<BytesCase> {
+protected:
+    TerminalBytes() { std::setlocale(LC_ALL, "C.UTF-8"); }
+    ~TerminalBytes() override { std::setlocale(LC_ALL, "C"); }
+};
+
+// Bytes as terminals send them, through the terminal library's decoding, to
+// the keys the console hands the game.
+TEST_P(TerminalBytes, ReachTheGameAsTheseKeys) {
+    const BytesCase& c = GetParam();
+    PipedTerminal terminal(c.terminalType);
+    EXPECT_EQ(terminal.keysFor(c.bytes), c.keys);
+    EXPECT_FALSE(terminal.keyLeftBehind());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Terminals, TerminalBytes,
+    ::testing::Values(
+        BytesCase{"TypingOnXterm", "xterm-256color", "ann\r", {"a", "n", "n", "\x0d"}},
+        BytesCase{"ArrowsOnXterm", "xterm-256color", "\x1bOA\x1bOD", {extended(72), extended(75)}},
+        BytesCase{"ArrowsOnTheLinuxConsole", "linux", "\x1b[A\x1b[B", {extended(72), extended(80)}},
+        BytesCase{"DeleteAndF1OnTmux", "tmux-256color", "\x1b[3~\x1bOP", {extended(83), extended(59)}},
+        BytesCase{"Utf8Letter", "tmux-256color", "\xc3\xa9", {"\x82"}},
+        BytesCase{"BackspaceAsDel", "tmux-256color", "\x7f", {"\x08"}},
+        // A key that cuts a character's bytes short was left in the terminal
+        // library, unread until the next key came.
+        BytesCase{"BackspaceAfterAnUnfinishedCharacter", "tmux-256color", "\xc6\x7f", {"\x08"}},
+        BytesCase{"ArrowAfterAnUnfinishedCharacter", "xterm-256color", "\xc3\x1bOA", {extended(72)}},
+        // A byte that begins no character is dropped alone, not with the
+        // keys after it.
+        BytesCase{"LetterAfterAnUnfinishedCharacter", "tmux-256color", "\xc6" "A", {"A"}},
+        BytesCase{"LettersAfterBytesThatBeginNoCharacter", "linux", "\xff\xfeok\x1b[C", {"o", "k", extended(77)}}),
+    [](const ::testing::TestParamInfo<BytesCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace platform

@@ -42,7 +42,10 @@ INSTANTIATE_TEST_SUITE_P(Table, BlasterSettings,
                                            BlasterCase{"A220", 544, 0}, BlasterCase{"A 220 D1", 0, -99},
                                            BlasterCase{"A2201 D1", 544, 1}, BlasterCase{"A220 D 1", 544, 1},
                                            BlasterCase{"A220 D1 2", -2, 12}, BlasterCase{"A220 D1.5", 544, 2},
-                                           BlasterCase{"A220 D0.5", 544, 0}));
+                                           BlasterCase{"A220 D0.5", 544, 0},
+                                           // Beyond 16 bits the channel is held at the range's end.
+                                           BlasterCase{"A220 D1E99", -2, 32767}, BlasterCase{"A220 D-1E99", -2, -32768},
+                                           BlasterCase{"A220 D65537", -2, 32767}, BlasterCase{"A220 D7.5", -2, 8}));
 
 struct Dsp : ::testing::Test {
     Dsp() {

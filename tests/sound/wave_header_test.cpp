@@ -54,7 +54,11 @@ INSTANTIATE_TEST_SUITE_P(
         HeaderCase{"FormatTagTwoAccepted", with([](WaveLayout& l) { l.formatTag = 2; }), true, 44},
         HeaderCase{"ListChunkRefused", with([](WaveLayout& l) { l.extraChunk = std::string("LIST\4\0\0\0abcd", 12); }), false, 44},
         HeaderCase{"EndsAfterTheDataId", with([](WaveLayout& l) { l.stopAfterDataId = true; }), true, 40},
-        HeaderCase{"Stereo", with([](WaveLayout& l) { l.channels = 2; l.byteRate = 22050; }), true, 44}),
+        HeaderCase{"Stereo", with([](WaveLayout& l) { l.channels = 2; l.byteRate = 22050; }), true, 44},
+        // Only the low 16 bits of L - 16 count: 0x7FFFFFF0 skips nothing, 0x80000002 skips two bytes.
+        HeaderCase{"FormatLength2To31SkipsNothing", with([](WaveLayout& l) { l.formatLength = INT32_MIN; }), true, 44},
+        HeaderCase{"FormatLength2To31Plus18SkipsTwo", with([](WaveLayout& l) { l.formatLength = INT32_MIN + 18; }), false, 46},
+        HeaderCase{"MostExtraFormatBytesPutTheDataPast16Bits", with([](WaveLayout& l) { l.formatLength = 16 + 32767; }), true, 44 + 32767}),
     [](const ::testing::TestParamInfo<HeaderCase>& info) { return std::string(info.param.name); });
 
 TEST(WaveHeaderFiles, EmptyAndMissingFilesAreRefused) {

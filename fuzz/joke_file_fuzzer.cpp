@@ -1,0 +1,129 @@
+// The joke file on any bytes: the game's line reader, the draw of a joke by
+// number, the clue and hidden answer drawn into the joke frame, and the joke
+// checker's rules over the whole file.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "game/board_lines.h"
+#include "game/joke_file.h"
+#include "game/letters.h"
+#include "joke_checker.h"
+#include "screen/cp437_glyphs.h"
+#include "support/fuzz_check.h"
+#include "support/headless_screen.h"
+#include "support/memory_files.h"
+
+namespace {
+
+fuzzing::MemoryFiles files;
+constexpr int firstBoardColumn = 19, lastBoardColumn = 78;
+
+std::vector<std::string> allLines(const std::string& bytes) {
+    files.put(game::jokeFileName, bytes);
+    std::unique_ptr<platform::InputFile> file = platform::files().openForReading(game::jokeFileName);
+    std::vector<std::string> lines;
+    while (std::optional<std::string> line = game::readJokeLine(*file)) lines.push_back(std::move(*line));
+    return lines;
+}
+
+// Every carriage return ends a line and is dropped with a line feed right
+// after it; every other byte stays in a line.
+std::size_t bytesKeptInLines(const std::string& bytes) {
+    std::size_t dropped = 0;
+    for (std::size_t index = 0; index < bytes.size(); ++index) {
+        if (bytes[index] != '\r') continue;
+        ++dropped;
+        if (index + 1 < bytes.size() && bytes[index + 1] == '\n') ++dropped, ++index;
+    }
+    return bytes.size() - dropped;
+}
+
+bool isBoardRow(int row) { return row == 2 || row == 3 || row == 5 || row == 6; }
+
+// Only the clue and answer rows inside the frame may change.
+void expectOnlyBoardRowsChanged(const platform::ScreenCells& before) {
+    const platform::ScreenCells& after = screen::screenCells();
+    for (int row = 1; row <= platform::screenRows; ++row) {
+        const auto& rowBefore = before[row - 1];
+        const auto& rowAfter = after[row - 1];
+        if (!isBoardRow(row)) {
+            FUZZ_CHECK(rowBefore == rowAfter);
+            continue;
+        }
+        for (int column = 1; column <= platform::screenColumns; ++column)
+            if (column < firstBoardColumn || column > lastBoardColumn)
+                FUZZ_CHECK(rowBefore[column - 1] == rowAfter[column - 1]);
+    }
+}
+
+int hiddenLettersShown() {
+    int count = 0;
+    for (int row = 2; row <= 6; ++row)
+        for (int column = firstBoardColumn; column <= lastBoardColumn; ++column)
+            count += platform::cellAt(screen::screenCells(), row, column).character == static_cast<std::uint8_t>(screen::hiddenLetter);
+    return count;
+}
+
+// Draws the joke as a round does: clue and hidden answer, then the answer
+// with every letter found. Gives back how many hidden letters the board showed.
+int drawJoke(const game::Joke& joke) {
+    screen::clearScreen();
+    game::GameState game = game::newGameState();
+    game.round.clueLine = joke.clueLine;
+    game.round.answerLine = game::upperCased(joke.answerLine);
+    platform::ScreenCells before = screen::screenCells();
+    std::string hidden = game::showClue(game);
+    int shown = hiddenLettersShown();
+    FUZZ_CHECK(hidden.size() == game.round.answerLine.size());
+    game.round.revealedAnswer = hidden;
+    game::showRevealedAnswer(game);
+    game.round.revealedAnswer = game.round.answerLine;
+    game::showRevealedAnswer(game);
+    expectOnlyBoardRowsChanged(before);
+    return shown;
+}
+
+void checkDraw(const std::vector<std::string>& lines, int jokeIndex, const tools::JokeCheck& check) {
+    std::optional<game::Joke> joke = game::readJoke(game::jokeFileName, jokeIndex);
+    bool present = static_cast<std::size_t>(2 * jokeIndex) <= lines.size();
+    FUZZ_CHECK(joke.has_value() == present);
+    if (!joke) return;
+    FUZZ_CHECK(joke->clueLine == lines[2 * jokeIndex - 2] && joke->answerLine == lines[2 * jokeIndex - 1]);
+    int shown = drawJoke(*joke);
+    bool checkerFoundNothing = true;
+    for (const tools::JokeProblem& problem : check.problems) checkerFoundNothing &= problem.jokeNumber != jokeIndex;
+    // A joke the checker passes shows every letter of its answer on the board.
+    if (checkerFoundNothing) {
+        int letters = 0;
+        for (char character : joke->answerLine) letters += game::isLetter(character);
+        FUZZ_CHECK(shown == letters);
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    platform::installFiles(&files);
+    std::string bytes(reinterpret_cast<const char*>(data), size);
+    std::vector<std::string> lines = allLines(bytes);
+    std::size_t kept = 0;
+    for (const std::string& line : lines) {
+        FUZZ_CHECK(line.find('\r') == std::string::npos);
+        kept += line.size();
+    }
+    FUZZ_CHECK(kept == bytesKeptInLines(bytes));
+
+    tools::JokeCheck check = tools::checkJokeFile(game::jokeFileName);
+    int jokes = static_cast<int>(lines.size() / 2);
+    FUZZ_CHECK(check.jokeCount == jokes);
+    FUZZ_CHECK(!check.playable() || jokes >= tools::requiredJokes);
+    FUZZ_CHECK(!tools::report(check).empty());
+
+    fuzzing::HeadlessScreen headless;
+    checkDraw(lines, 1, check);
+    if (jokes > 1) checkDraw(lines, jokes, check);
+    checkDraw(lines, jokes + 1, check);
+    return 0;
+}

@@ -1,0 +1,31 @@
+#pragma once
+// The game's console without a terminal, for fuzz targets: keys from a
+// script, a virtual clock, and the screen kept for reading back. A wait on
+// an empty script ends at once, so no input makes a target idle.
+#include "platform/headless_console.h"
+#include "platform/random_source.h"
+#include "screen/console.h"
+
+namespace fuzzing {
+
+struct HeadlessScreen {
+    HeadlessScreen() {
+        keys.idleLimitSeconds = 0;
+        screen::attachConsole({&display, &keys, &clock, &random});
+        platform::installProgramExit(&exit);
+    }
+    ~HeadlessScreen() {
+        platform::installProgramExit(nullptr);
+        screen::attachConsole({});
+    }
+    HeadlessScreen(const HeadlessScreen&) = delete;
+    HeadlessScreen& operator=(const HeadlessScreen&) = delete;
+
+    platform::VirtualClock clock;
+    platform::ScriptedKeyboard keys{clock};
+    platform::CapturedDisplay display;
+    platform::XoshiroRandom random;
+    platform::ThrowingExit exit;
+};
+
+}  // namespace fuzzing
