@@ -1,6 +1,7 @@
 // The joke file on any bytes: the game's line reader, the draw of a joke by
 // number, the clue and hidden answer drawn into the joke frame, and the joke
 // checker's rules over the whole file.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -20,24 +21,54 @@ namespace {
 fuzzing::MemoryFiles files;
 constexpr int firstBoardColumn = 19, lastBoardColumn = 78;
 
-std::vector<std::string> allLines(const std::string& bytes) {
+// The lines as the game reads them, up to the first one it refuses.
+struct ReadLines {
+    std::vector<std::string> lines;
+    bool stoppedAtALongLine = false;
+};
+
+ReadLines allLines(const std::string& bytes) {
     files.put(game::jokeFileName, bytes);
     std::unique_ptr<platform::InputFile> file = platform::files().openForReading(game::jokeFileName);
+    ReadLines read;
+    for (;;) {
+        game::JokeLine line = game::readBoundedJokeLine(*file);
+        if (line.outcome != game::LineOutcome::Read) {
+            read.stoppedAtALongLine = line.outcome == game::LineOutcome::TooLong;
+            return read;
+        }
+        read.lines.push_back(std::move(line.text));
+    }
+}
+
+// The same bytes cut into lines independently: every carriage return ends a
+// line and is dropped with a line feed right after it; every other byte stays
+// in a line, and bytes after the last line end make a last line.
+std::vector<std::string> linesOf(const std::string& bytes) {
     std::vector<std::string> lines;
-    while (std::optional<std::string> line = game::readJokeLine(*file)) lines.push_back(std::move(*line));
+    std::string line;
+    for (std::size_t index = 0; index < bytes.size(); ++index) {
+        if (bytes[index] != '\r') {
+            line += bytes[index];
+            continue;
+        }
+        lines.push_back(std::move(line));
+        line.clear();
+        if (index + 1 < bytes.size() && bytes[index + 1] == '\n') ++index;
+    }
+    if (!line.empty()) lines.push_back(std::move(line));
     return lines;
 }
 
-// Every carriage return ends a line and is dropped with a line feed right
-// after it; every other byte stays in a line.
-std::size_t bytesKeptInLines(const std::string& bytes) {
-    std::size_t dropped = 0;
-    for (std::size_t index = 0; index < bytes.size(); ++index) {
-        if (bytes[index] != '\r') continue;
-        ++dropped;
-        if (index + 1 < bytes.size() && bytes[index + 1] == '\n') ++dropped, ++index;
-    }
-    return bytes.size() - dropped;
+// The game reads exactly the lines before the first one longer than the
+// board can show, and stops there.
+void checkLinesRead(const ReadLines& read, const std::string& bytes) {
+    std::vector<std::string> expected = linesOf(bytes);
+    auto tooLong = [](const std::string& line) { return line.size() > static_cast<std::size_t>(game::longestJokeLine); };
+    auto firstTooLong = std::find_if(expected.begin(), expected.end(), tooLong);
+    FUZZ_CHECK(read.stoppedAtALongLine == (firstTooLong != expected.end()));
+    expected.erase(firstTooLong, expected.end());
+    FUZZ_CHECK(read.lines == expected);
 }
 
 bool isBoardRow(int row) { return row == 2 || row == 3 || row == 5 || row == 6; }
@@ -107,13 +138,9 @@ void checkDraw(const std::vector<std::string>& lines, int jokeIndex, const tools
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     platform::installFiles(&files);
     std::string bytes(reinterpret_cast<const char*>(data), size);
-    std::vector<std::string> lines = allLines(bytes);
-    std::size_t kept = 0;
-    for (const std::string& line : lines) {
-        FUZZ_CHECK(line.find('\r') == std::string::npos);
-        kept += line.size();
-    }
-    FUZZ_CHECK(kept == bytesKeptInLines(bytes));
+    ReadLines read = allLines(bytes);
+    checkLinesRead(read, bytes);
+    const std::vector<std::string>& lines = read.lines;
 
     tools::JokeCheck check = tools::checkJokeFile(game::jokeFileName);
     int jokes = static_cast<int>(lines.size() / 2);

@@ -53,9 +53,9 @@ std::unique_ptr<platform::InputFile> MemoryFiles::openForReading(const std::stri
     return std::make_unique<MemoryInputFile>(*contents);
 }
 
-bool MemoryFiles::replaceWhole(const std::string& path, const std::string& contents) {
+platform::ReplaceOutcome MemoryFiles::replaceWhole(const std::string& path, const std::string& contents) {
     files_[path] = contents;
-    return true;
+    return {};
 }
 
 }  // namespace fuzzing

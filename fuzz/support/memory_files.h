@@ -17,7 +17,7 @@ public:
 
     std::unique_ptr<platform::InputFile> openForReading(const std::string& path) override;
     bool exists(const std::string& path) override { return files_.count(path) != 0; }
-    bool replaceWhole(const std::string& path, const std::string& contents) override;
+    platform::ReplaceOutcome replaceWhole(const std::string& path, const std::string& contents) override;
 
 private:
     std::map<std::string, std::string> files_;
