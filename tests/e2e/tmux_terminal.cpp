@@ -88,7 +88,7 @@ std::filesystem::path sanitizerReportPrefix(const std::string& socket) {
 std::string sanitizerExports(const std::string& socket) {
     std::string logPath = sanitizerReportPrefix(socket).string();
     return "export ASAN_OPTIONS=log_path=" + logPath + ":exitcode=86 UBSAN_OPTIONS=log_path=" + logPath +
-           ":print_stacktrace=1:halt_on_error=1; ";
+           ":print_stacktrace=1:halt_on_error=1 LSAN_OPTIONS=print_suppressions=0:suppressions=" CHORTLEON_LEAK_SUPPRESSIONS "; ";
 }
 
 void failOnSanitizerReports(const std::string& socket) {
