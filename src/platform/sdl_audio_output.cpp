@@ -131,9 +131,9 @@ void SdlAudioOutput::Impl::close() {
 }
 
 // Lets the sound handed over so far finish: before the device closes for a
-// new rate, or before the program ends.
-// The device may play slower than real time on a loaded machine, so the
-// wait lasts while it takes sound, and gives up only on a device that stalls.
+// new rate, or before the program ends. The device may play slower than real
+// time on a loaded machine, so the wait lasts while it takes sound, and gives
+// up only on a device that stalls.
 void SdlAudioOutput::Impl::drain() {
     if (device == 0) return;
     std::size_t waiting = waitingBytes();
