@@ -35,6 +35,27 @@ void expectColours(const ShownScreen& screen, int row, int column, int dosForegr
     EXPECT_EQ(cell.background, ansiOf[dosBackground]) << "row " << row << " column " << column;
 }
 
+// A key pressed while the start-up types a text out shows the rest at once
+// and is not seen by the prompt that follows, as for a player in a hurry.
+// Tests that do not look at the typing skip it with a blank, which the
+// prompts after it ignore should it come late.
+void skipTypingOut(TmuxTerminal& terminal) { terminal.type(" "); }
+
+// Waits for the sound question, its typing skipped once the game draws.
+void reachSoundQuestion(TmuxTerminal& terminal) {
+    ASSERT_TRUE(terminal.waitForDrawing());
+    skipTypingOut(terminal);
+    ASSERT_TRUE(terminal.waitForAt(14, 38, "Y or N"));
+}
+
+// Answers the sound question, and skips the typing of the board's notice
+// that comes after it.
+void answerSoundQuestion(TmuxTerminal& terminal, const std::string& answer) {
+    reachSoundQuestion(terminal);
+    terminal.sendKey(answer);
+    skipTypingOut(terminal);
+}
+
 // At the players prompt: gives the players' names and waits for the first
 // joke.
 void enterPlayers(TmuxTerminal& terminal, const std::vector<std::string>& names) {
@@ -51,8 +72,7 @@ void enterPlayers(TmuxTerminal& terminal, const std::vector<std::string>& names)
 // Answers the sound question with no, then gives the players' names, and
 // waits for the first joke.
 void setUpPlayers(TmuxTerminal& terminal, const std::vector<std::string>& names) {
-    ASSERT_TRUE(terminal.waitForAt(14, 38, "Y or N"));
-    terminal.sendKey("n");
+    answerSoundQuestion(terminal, "n");
     enterPlayers(terminal, names);
 }
 
@@ -178,8 +198,7 @@ TEST_F(GameInTerminal, SavedScoresAreThereAtTheNextStart) {
     EXPECT_EQ(folder.read("scores.txt"), " 2 \r\nANN\r\n 200 \r\nBOB\r\n 0 \r\n");
 
     auto terminal = start();
-    ASSERT_TRUE(terminal->waitForAt(14, 38, "Y or N"));
-    terminal->sendKey("n");
+    answerSoundQuestion(*terminal, "n");
     ASSERT_TRUE(terminal->waitFor("Wanna keep the existing names and scores?"));
     terminal->type("y");
     ASSERT_TRUE(terminal->waitFor("Is this question O.K?"));
@@ -206,8 +225,7 @@ TEST_F(GameInTerminal, AFailedSaveSaysWhyOnTheRestoredScreenAndEndsWithStatusOne
         std::string command = c.limit ? "ulimit -f " + std::string(c.limit) + "; " + binary : binary;
         TmuxTerminal terminal(command, folder.path(), {{"BLASTER", "A220 I5 D1 T4"}});
         if (c.limit != nullptr) {
-            ASSERT_TRUE(terminal.waitForAt(14, 38, "Y or N"));
-            terminal.sendKey("n");
+            answerSoundQuestion(terminal, "n");
             ASSERT_TRUE(terminal.waitFor("Wanna keep the existing names and scores?"));
             terminal.type("n");
             enterPlayers(terminal, {"ann"});
@@ -238,8 +256,7 @@ TEST_F(GameInTerminal, AFailedSaveSaysWhyOnTheRestoredScreenAndEndsWithStatusOne
 
 TEST_F(GameInTerminal, WithoutAUtf8LocaleFramesComeFromTheLineDrawingSet) {
     TmuxTerminal terminal(binary, folder.path(), {{"LC_ALL", "C"}, {"LANG", "C"}});
-    ASSERT_TRUE(terminal.waitForAt(14, 38, "Y or N"));
-    terminal.sendKey("n");
+    answerSoundQuestion(terminal, "n");
     ASSERT_TRUE(terminal.waitFor("How many Players"));
     ShownScreen board = terminal.screen();
     EXPECT_EQ(shownText(board, 1, 1, 15), " ┌───────────┐ ");
@@ -252,8 +269,7 @@ TEST_F(GameInTerminal, WithoutAUtf8LocaleFramesComeFromTheLineDrawingSet) {
 
 TEST_F(GameInTerminal, OnAnEightColourTerminalBrightColoursAreBold) {
     TmuxTerminal terminal(binary, folder.path(), {}, "screen");
-    ASSERT_TRUE(terminal.waitForAt(14, 38, "Y or N"));
-    terminal.sendKey("n");
+    answerSoundQuestion(terminal, "n");
     ASSERT_TRUE(terminal.waitFor("How many Players"));
     ShownScreen board = terminal.screen();
     const e2e::ShownCell& frame = board[0][1];  // yellow (14) on blue
@@ -287,8 +303,7 @@ TEST_F(GameInTerminal, WhereTheTerminalCannotBlinkTheGameBlinksItself) {
 
 TEST_F(GameInTerminal, ASmallWindowWaitsWithANoticeAndKeepsTheKeys) {
     auto terminal = start();
-    ASSERT_TRUE(terminal->waitForAt(14, 38, "Y or N"));
-    terminal->sendKey("n");
+    answerSoundQuestion(*terminal, "n");
     ASSERT_TRUE(terminal->waitFor("How many Players"));
     terminal->resize(70, 20);
     ASSERT_TRUE(terminal->waitFor("80 columns by 25 rows"));
@@ -341,8 +356,7 @@ int resizeUntilShown(TmuxTerminal& terminal, const std::string& text) {
 TEST_F(GameInTerminal, ResizesDuringTheSlidesAndTheSpinLeaveTheBoardWhole) {
     auto terminal = start();
     int duringQuestion = resizeUntilShown(*terminal, "Y or N");  // the prompt slides in
-    ASSERT_TRUE(terminal->waitForAt(14, 38, "Y or N"));
-    terminal->sendKey("n");
+    answerSoundQuestion(*terminal, "n");
     int duringTitle = resizeUntilShown(*terminal, "How many Players");  // the title slides in
     ASSERT_TRUE(terminal->waitFor("How many Players"));
     waitForFullSize(*terminal);
@@ -370,8 +384,7 @@ TEST_F(GameInTerminal, ResizesDuringTheSlidesAndTheSpinLeaveTheBoardWhole) {
 
 TEST_F(GameInTerminal, AHundredKilobytesPastedIntoANameFieldLeaveTenLetters) {
     auto terminal = start();
-    ASSERT_TRUE(terminal->waitForAt(14, 38, "Y or N"));
-    terminal->sendKey("n");
+    answerSoundQuestion(*terminal, "n");
     ASSERT_TRUE(terminal->waitFor("How many Players"));
     terminal->type("1");
     ASSERT_TRUE(terminal->waitFor("Name of Player 1 .."));  // a field of ten
@@ -402,9 +415,10 @@ TEST_F(GameInTerminal, EscapeSequencesAndControlBytesInJokesAndNamesNeverReachTh
         TmuxTerminal terminal(binary, folder.path(), environment);
         std::filesystem::path output = folder.path() / (utf8 ? "utf8.out" : "c.out");
         terminal.pipeOutputTo(output);
-        ASSERT_TRUE(terminal.waitForAt(14, 38, "Y or N"));
+        reachSoundQuestion(terminal);
         std::string title = terminal.paneTitle();
         terminal.sendKey("n");
+        skipTypingOut(terminal);
         ASSERT_TRUE(terminal.waitFor("Wanna keep the existing names and scores?"));
         terminal.type("y");
         ASSERT_TRUE(terminal.waitFor("Is this question O.K?"));
@@ -443,7 +457,7 @@ struct EndedInTerminal : GameInTerminal, ::testing::WithParamInterface<EndingCas
 TEST_P(EndedInTerminal, TheTerminalIsRestoredFirst) {
     const EndingCase& c = GetParam();
     auto terminal = start();
-    ASSERT_TRUE(terminal->waitForAt(14, 38, "Y or N"));
+    reachSoundQuestion(*terminal);
     ASSERT_TRUE(terminal->alternateScreenOn());
     EXPECT_FALSE(terminal->cursorVisible());
     if (c.signalNumber == 0)
@@ -477,7 +491,7 @@ TEST_F(SoundMessages, CardProblemsEndTheGameWithAReadableLine) {
         std::map<std::string, std::string> environment;
         if (c.blaster) environment["BLASTER"] = c.blaster;
         TmuxTerminal terminal(binary, folder.path(), environment);
-        ASSERT_TRUE(terminal.waitForAt(14, 38, "Y or N"));
+        reachSoundQuestion(terminal);
         terminal.sendKey("y");
         EXPECT_EQ(terminal.waitForExit(), 1) << c.message;
         std::string shown;
@@ -491,7 +505,7 @@ TEST_F(SoundMessages, CardProblemsEndTheGameWithAReadableLine) {
 TEST_F(SoundMessages, AMissingSoundFileIsABadWaveFile) {
     std::filesystem::create_directory(folder.path() / "wavs");
     TmuxTerminal terminal(binary, folder.path(), {{"BLASTER", "A220 I5 D1 T4"}, {"SDL_AUDIODRIVER", "dummy"}});
-    ASSERT_TRUE(terminal.waitForAt(14, 38, "Y or N"));
+    reachSoundQuestion(terminal);
     terminal.sendKey("y");
     EXPECT_EQ(terminal.waitForExit(), 1);
     EXPECT_TRUE(terminal.waitFor("Bad Wave File Format"));
@@ -505,8 +519,7 @@ TEST_F(SoundMessages, EverySoundReachesTheHostAudioWholeTheFarewellToo) {
     std::filesystem::path deviceFile = folder.path() / "device.raw";
     TmuxTerminal terminal(binary, folder.path(),
                           {{"BLASTER", "A220 I5 D1 T4"}, {"SDL_AUDIODRIVER", "disk"}, {"SDL_DISKAUDIOFILE", deviceFile.string()}});
-    ASSERT_TRUE(terminal.waitForAt(14, 38, "Y or N"));
-    terminal.sendKey("y");
+    answerSoundQuestion(terminal, "y");
     enterPlayers(terminal, {"al"});
     terminal.type("y");
     ASSERT_TRUE(terminal.waitFor("SELECT"));
@@ -550,7 +563,7 @@ TEST_F(SoundMessages, ALongSoundNeverHoldsOffCtrlCOrAHangUp) {
     };
     for (const Case& c : {Case{"C-c", 130}, Case{"TERM", 143}, Case{"HUP", 129}}) {
         TmuxTerminal terminal(binary, folder.path(), {{"BLASTER", "A220 I5 D1 T4"}, {"SDL_AUDIODRIVER", "dummy"}});
-        ASSERT_TRUE(terminal.waitForAt(14, 38, "Y or N"));
+        reachSoundQuestion(terminal);
         terminal.sendKey("y");
         ASSERT_TRUE(soundHasStarted(terminal.programPid())) << c.how;
         if (std::string(c.how) == "C-c")

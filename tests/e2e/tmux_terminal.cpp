@@ -277,6 +277,15 @@ std::string TmuxTerminal::rowText(int row) {
     return text;
 }
 
+bool TmuxTerminal::waitForDrawing(std::chrono::milliseconds timeout) {
+    auto deadline = std::chrono::steady_clock::now() + timeout;
+    while (std::chrono::steady_clock::now() < deadline) {
+        if (tmux("capture-pane -t 0 -p").find_first_not_of(" \n") != std::string::npos) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return false;
+}
+
 bool TmuxTerminal::waitFor(const std::string& text, std::chrono::milliseconds timeout) {
     auto deadline = std::chrono::steady_clock::now() + timeout;
     while (std::chrono::steady_clock::now() < deadline) {

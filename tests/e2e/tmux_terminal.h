@@ -53,6 +53,8 @@ public:
     bool shows(const std::string& text);
     // The title the program may have set through the terminal.
     std::string paneTitle();
+    // Waits until the program has drawn anything at all; false on timeout.
+    bool waitForDrawing(std::chrono::milliseconds timeout = std::chrono::seconds(15));
     // Waits until text appears anywhere on the screen; false on timeout.
     bool waitFor(const std::string& text, std::chrono::milliseconds timeout = std::chrono::seconds(15));
     // Waits until text stands at the row and column (1-based); false on timeout.
