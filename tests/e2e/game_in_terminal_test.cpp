@@ -356,7 +356,8 @@ int resizeUntilShown(TmuxTerminal& terminal, const std::string& text) {
 TEST_F(GameInTerminal, ResizesDuringTheSlidesAndTheSpinLeaveTheBoardWhole) {
     auto terminal = start();
     int duringQuestion = resizeUntilShown(*terminal, "Y or N");  // the prompt slides in
-    answerSoundQuestion(*terminal, "n");
+    ASSERT_TRUE(terminal->waitForAt(14, 38, "Y or N"));
+    terminal->sendKey("n");  // the board's notice is typed out in full, for the resizes
     int duringTitle = resizeUntilShown(*terminal, "How many Players");  // the title slides in
     ASSERT_TRUE(terminal->waitFor("How many Players"));
     waitForFullSize(*terminal);
