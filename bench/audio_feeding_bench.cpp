@@ -25,12 +25,12 @@
 #include <thread>
 #include <vector>
 
-#include "platform/emulated_pc.h"
-#include "platform/host_monotonic_clock.h"
-#include "platform/library_diagnostics.h"
-#include "platform/process_cpu_time.h"
-#include "platform/sdl_audio_output.h"
-#include "platform/silent_audio_output.h"
+#include "platform/pc/emulated_pc.h"
+#include "platform/host/host_monotonic_clock.h"
+#include "platform/host/library_diagnostics.h"
+#include "platform/host/process_cpu_time.h"
+#include "platform/host/sdl_audio_output.h"
+#include "platform/host/silent_audio_output.h"
 #include "single_cycle_driver.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <fstream>
 
-#include "platform/cp437.h"
+#include "platform/host/cp437.h"
 #include "tmux_keys.h"
 
 namespace soak {

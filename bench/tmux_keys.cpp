@@ -4,7 +4,7 @@
 #include <stdexcept>
 
 #include "e2e/tmux_terminal.h"
-#include "platform/cp437.h"
+#include "platform/host/cp437.h"
 
 namespace soak {
 namespace {

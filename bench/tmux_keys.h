@@ -1,5 +1,5 @@
 #pragma once
-// Game keys (platform/keyboard.h) as tmux send-keys arguments.
+// Game keys (platform/seams/keyboard.h) as tmux send-keys arguments.
 #include <string>
 
 namespace soak {

@@ -7,9 +7,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/emulated_pc.h"
-#include "platform/sound_blaster_jumpers.h"
-#include "platform/virtual_monotonic_clock.h"
+#include "platform/pc/emulated_pc.h"
+#include "platform/pc/sound_blaster_jumpers.h"
+#include "support/virtual_monotonic_clock.h"
 #include "sound/dma_block.h"
 #include "support/fuzz_check.h"
 
@@ -109,7 +109,7 @@ void pollStatus(platform::EmulatedPc& pc, InputBytes& input) {
     for (int reads = 1 + input.byte() % longestPoll; reads > 0; --reads) pc.in(port);
 }
 
-void runStep(platform::EmulatedPc& pc, platform::VirtualMonotonicClock& clock, InputBytes& input) {
+void runStep(platform::EmulatedPc& pc, testing_support::VirtualMonotonicClock& clock, InputBytes& input) {
     switch (static_cast<Step>(input.byte() % 8)) {
     case Step::write: {
         std::uint16_t port = pickPort(input);
@@ -135,7 +135,7 @@ void runStep(platform::EmulatedPc& pc, platform::VirtualMonotonicClock& clock, I
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     InputBytes input{data, size};
-    platform::VirtualMonotonicClock clock;
+    testing_support::VirtualMonotonicClock clock;
     CountingAudioOutput audio;
     platform::EmulatedPc pc(clock, audio);
     const double start = clock.now();

@@ -9,7 +9,7 @@
 
 #include "game/board_lines.h"
 #include "game/joke_file.h"
-#include "game/letters.h"
+#include "base/letter_case.h"
 #include "joke_checker.h"
 #include "screen/cp437_glyphs.h"
 #include "support/fuzz_check.h"
@@ -93,7 +93,7 @@ int hiddenLettersShown() {
     int count = 0;
     for (int row = 2; row <= 6; ++row)
         for (int column = firstBoardColumn; column <= lastBoardColumn; ++column)
-            count += platform::cellAt(screen::screenCells(), row, column).character == static_cast<std::uint8_t>(screen::hiddenLetter);
+            count += testing_support::cellAt(screen::screenCells(), row, column).character == static_cast<std::uint8_t>(screen::hiddenLetter);
     return count;
 }
 
@@ -103,7 +103,7 @@ int drawJoke(const game::Joke& joke) {
     screen::clearScreen();
     game::GameState game = game::newGameState();
     game.round.clueLine = joke.clueLine;
-    game.round.answerLine = game::upperCased(joke.answerLine);
+    game.round.answerLine = base::upperCased(joke.answerLine);
     platform::ScreenCells before = screen::screenCells();
     std::string hidden = game::showClue(game);
     int shown = hiddenLettersShown();
@@ -128,7 +128,7 @@ void checkDraw(const std::vector<std::string>& lines, int jokeIndex, const tools
     // A joke the checker passes shows every letter of its answer on the board.
     if (checkerFoundNothing) {
         int letters = 0;
-        for (char character : joke->answerLine) letters += game::isLetter(character);
+        for (char character : joke->answerLine) letters += base::isLetter(character);
         FUZZ_CHECK(shown == letters);
     }
 }

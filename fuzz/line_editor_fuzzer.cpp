@@ -20,7 +20,7 @@ struct Field {
 constexpr Field fields[] = {{17, 45, 10}, {20, 45, 10}, {20, 20, 57}, {21, 20, 57}};
 constexpr unsigned char firstTypeable = 32, lastTypeable = 122;
 
-void pressKeys(platform::ScriptedKeyboard& keys, const std::uint8_t* data, std::size_t size) {
+void pressKeys(testing_support::ScriptedKeyboard& keys, const std::uint8_t* data, std::size_t size) {
     for (std::size_t index = 0; index < size; ++index) {
         if (data[index] == 0 && index + 1 < size) {
             keys.press(std::string{'\0', static_cast<char>(data[index + 1])});
@@ -37,7 +37,7 @@ void expectOnlyTheFieldChanged(const platform::ScreenCells& before, const Field&
     for (int row = 1; row <= platform::screenRows; ++row)
         for (int column = 1; column <= platform::screenColumns; ++column) {
             bool inField = row == field.row && column >= field.column && column <= field.column + field.maxLength;
-            if (!inField) FUZZ_CHECK(platform::cellAt(before, row, column) == platform::cellAt(after, row, column));
+            if (!inField) FUZZ_CHECK(testing_support::cellAt(before, row, column) == testing_support::cellAt(after, row, column));
         }
 }
 
@@ -51,8 +51,8 @@ void expectTheTextRules(const std::string& text, const Field& field) {
         bool mayBeLowerCase = index + 1 == text.size() && static_cast<int>(text.size()) == field.maxLength - 1;
         if (!mayBeLowerCase) FUZZ_CHECK(!(code >= 'a' && code <= 'z'));
     }
-    FUZZ_CHECK(platform::textAt(screen::screenCells(), field.row, field.column, static_cast<int>(text.size())) == text);
-    FUZZ_CHECK(platform::cellAt(screen::screenCells(), field.row, field.column + static_cast<int>(text.size())).character == ' ');
+    FUZZ_CHECK(testing_support::textAt(screen::screenCells(), field.row, field.column, static_cast<int>(text.size())) == text);
+    FUZZ_CHECK(testing_support::cellAt(screen::screenCells(), field.row, field.column + static_cast<int>(text.size())).character == ' ');
 }
 
 }  // namespace
@@ -66,7 +66,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     try {
         std::string text = screen::editLine(field.row, field.column, field.maxLength, "");
         expectTheTextRules(text, field);
-    } catch (const platform::ScriptEnded&) {
+    } catch (const testing_support::ScriptEnded&) {
         // The keys ran out before Enter or Escape.
     }
     expectOnlyTheFieldChanged(before, field);

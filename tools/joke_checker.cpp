@@ -5,8 +5,8 @@
 
 #include "game/board_lines.h"
 #include "game/joke_file.h"
-#include "game/letters.h"
-#include "platform/files.h"
+#include "base/letter_case.h"
+#include "platform/seams/files.h"
 
 namespace tools {
 namespace {
@@ -57,7 +57,7 @@ struct Checker {
             }
         }
         bool hasLetter = false;
-        for (char character : answer) hasLetter = hasLetter || game::isLetter(character);
+        for (char character : answer) hasLetter = hasLetter || base::isLetter(character);
         if (!hasLetter) problem(joke, line, "holds no letter");
         if (!answer.empty() && (answer.front() == ' ' || answer.back() == ' '))
             problem(joke, line, "begins or ends with a blank, which no one would type");
@@ -66,7 +66,7 @@ struct Checker {
     }
 
     void checkRepeat(std::map<std::string, int>& seenAt, int joke, int line, const std::string& text, const char* what) {
-        auto [place, isNew] = seenAt.emplace(game::upperCased(text), joke);
+        auto [place, isNew] = seenAt.emplace(base::upperCased(text), joke);
         if (!isNew) problem(joke, line, std::string("repeats the ") + what + " of joke " + std::to_string(place->second));
     }
 

@@ -2,8 +2,8 @@
 // The game's console without a terminal, for fuzz targets: keys from a
 // script, a virtual clock, and the screen kept for reading back. A wait on
 // an empty script ends at once, so no input makes a target idle.
-#include "platform/headless_console.h"
-#include "platform/random_source.h"
+#include "support/headless_console.h"
+#include "platform/seams/random_source.h"
 #include "screen/console.h"
 
 namespace fuzzing {
@@ -21,11 +21,11 @@ struct HeadlessScreen {
     HeadlessScreen(const HeadlessScreen&) = delete;
     HeadlessScreen& operator=(const HeadlessScreen&) = delete;
 
-    platform::VirtualClock clock;
-    platform::ScriptedKeyboard keys{clock};
-    platform::CapturedDisplay display;
+    testing_support::VirtualClock clock;
+    testing_support::ScriptedKeyboard keys{clock};
+    testing_support::CapturedDisplay display;
     platform::XoshiroRandom random;
-    platform::ThrowingExit exit;
+    testing_support::ThrowingExit exit;
 };
 
 }  // namespace fuzzing

@@ -4,7 +4,7 @@
 #include <map>
 #include <string>
 
-#include "platform/files.h"
+#include "platform/seams/files.h"
 
 namespace fuzzing {
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "game/letters.h"
-#include "game/whole_numbers.h"
+#include "base/letter_case.h"
+#include "base/whole_numbers.h"
 #include "screen/console.h"
 #include "screen/cp437_glyphs.h"
 
@@ -41,7 +41,7 @@ std::pair<std::string, std::string> splitClueLine(const std::string& clue) {
 }  // namespace
 
 int boardLineColumn(int length) {
-    return std::max(centredStart(boardCentreColumn, length), frameInsideFirstColumn);
+    return std::max(base::centredStart(boardCentreColumn, length), frameInsideFirstColumn);
 }
 
 std::string showClue(const GameState& game) {
@@ -95,12 +95,12 @@ std::pair<std::string, std::string> splitAnswerLine(const std::string& text) {
 
 std::string maskLetters(std::string text) {
     for (char& character : text)
-        if (isLetter(character)) character = screen::hiddenLetter;
+        if (base::isLetter(character)) character = screen::hiddenLetter;
     return text;
 }
 
 int countConsonants(const std::string& answerLine) {
-    std::string upper = upperCased(answerLine);
+    std::string upper = base::upperCased(answerLine);
     int count = 0;
     for (const char* letter = consonants; *letter; ++letter)
         if (upper.find(*letter) != std::string::npos) ++count;

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "game/board_lines.h"
-#include "game/letters.h"
+#include "base/letter_case.h"
 #include "game/wheel.h"
-#include "game/whole_numbers.h"
+#include "base/whole_numbers.h"
 #include "screen/board.h"
 #include "screen/console.h"
 #include "screen/key_wait.h"
@@ -22,7 +22,7 @@ bool choosesToRollAgain(GameState& game) {
     screen::printText("A to accept ... R to roll again", screen::lineEnd);
     std::string key = screen::waitForKeyAmong({"a", "A", "r", "R"});
     playEffect(game, sound::splatWave);
-    if (lowerLetter(key[0]) == 'r') return true;
+    if (base::lowerLetter(key[0]) == 'r') return true;
     game.round.spinMode = SpinMode::Normal;
     screen::moveCursor(15, 34);
     screen::printText(std::string(31, ' '));
@@ -39,8 +39,8 @@ char callConsonant(const GameState& game) {
         screen::printText("Pick a letter " + game.players.playerNames[game.players.currentPlayer] + "  ");
         std::string key;
         do key = screen::waitForKey();
-        while (key.size() != 1 || !isLetter(key[0]));
-        char letter = upperLetter(key[0]);
+        while (key.size() != 1 || !base::isLetter(key[0]));
+        char letter = base::upperLetter(key[0]);
         screen::setColor(4);
         screen::printText(std::string(1, letter), screen::lineEnd);
         if (!isVowel(letter)) return letter;
@@ -53,7 +53,7 @@ void payForHit(GameState& game) {
     RoundState& round = game.round;
     showRevealedAnswer(game);
     if (round.spinMode == SpinMode::Double) {
-        round.spinAmount = wrap16(round.spinAmount * 2);
+        round.spinAmount = base::wrap16(round.spinAmount * 2);
         round.spinMode = SpinMode::Normal;
     }
     addToScore(game, game.players.currentPlayer, round.spinAmount);
@@ -63,7 +63,7 @@ void payForHit(GameState& game) {
     screen::printNumber(round.spinAmount);
     screen::printText("                ", screen::lineEnd);
     playEffect(game, sound::wowWave);
-    round.consonantsFound = wrap16(round.consonantsFound + 1);
+    round.consonantsFound = base::wrap16(round.consonantsFound + 1);
 }
 
 void loseTurnOnMiss(GameState& game) {

@@ -1,6 +1,6 @@
 #include "game/game_state.h"
 
-#include "game/whole_numbers.h"
+#include "base/whole_numbers.h"
 #include "sound/wave_player.h"
 
 namespace game {
@@ -29,7 +29,7 @@ void fillWheelLabels(GameState& game) {
 
 void passTurn(GameState& game) {
     PlayerTable& players = game.players;
-    players.currentPlayer = wrap16(players.currentPlayer + 1);
+    players.currentPlayer = base::wrap16(players.currentPlayer + 1);
     if (players.currentPlayer > players.playerCount) players.currentPlayer = 1;
 }
 
@@ -39,7 +39,7 @@ FailureRoute failureRoute() { return currentRoute; }
 
 void addToScore(GameState& game, int slot, int amount) {
     std::int16_t& score = game.players.playerScores[slot];
-    score = wrap16(score + amount);
+    score = base::wrap16(score + amount);
 }
 
 void playEffect(const GameState& game, const char* waveFile) {

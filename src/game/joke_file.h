@@ -6,7 +6,7 @@
 #include <string>
 
 #include "game/board_lines.h"
-#include "platform/files.h"
+#include "platform/seams/files.h"
 
 namespace game {
 

@@ -2,8 +2,8 @@
 
 #include "game/prompts.h"
 #include "game/score_file.h"
-#include "platform/exit_report.h"
-#include "platform/program_exit.h"
+#include "platform/host/exit_report.h"
+#include "platform/seams/program_exit.h"
 #include "screen/board.h"
 #include "screen/console.h"
 #include "screen/key_wait.h"

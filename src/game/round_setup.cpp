@@ -2,9 +2,9 @@
 
 #include "game/board_lines.h"
 #include "game/joke_file.h"
-#include "game/letters.h"
+#include "base/letter_case.h"
 #include "game/prompts.h"
-#include "platform/program_exit.h"
+#include "platform/seams/program_exit.h"
 #include "screen/board.h"
 #include "screen/console.h"
 #include "screen/key_wait.h"
@@ -30,7 +30,7 @@ bool readDrawnJoke(GameState& game) {
     std::optional<Joke> joke = readJoke(jokeFileName, round.jokeIndex);
     if (!joke) return false;
     round.clueLine = joke->clueLine;
-    round.answerLine = upperCased(joke->answerLine);
+    round.answerLine = base::upperCased(joke->answerLine);
     setFailureRoute(FailureRoute::SkipStep);
     return true;
 }

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "game/game_state.h"
-#include "platform/files.h"
+#include "platform/seams/files.h"
 
 namespace game {
 

@@ -1,8 +1,8 @@
 #include "game/solve.h"
 
-#include "game/letters.h"
+#include "base/letter_case.h"
 #include "game/prompts.h"
-#include "game/whole_numbers.h"
+#include "base/whole_numbers.h"
 #include "screen/board.h"
 #include "screen/console.h"
 #include "screen/key_wait.h"
@@ -59,7 +59,7 @@ PlayState loseHalfOnWrongGuess(GameState& game) {
     screen::moveCursor(17, 32);
     screen::printText("You've just lost half your score", screen::lineEnd);
     std::int16_t& score = game.players.playerScores[game.players.currentPlayer];
-    score = static_cast<std::int16_t>(halfToEven(score));
+    score = static_cast<std::int16_t>(base::halfToEven(score));
     screen::setColor(14);
     screen::moveCursor(21, 33);
     screen::printText("Press any key, you dopey fool!", screen::lineEnd);
@@ -73,7 +73,7 @@ PlayState loseHalfOnWrongGuess(GameState& game) {
 }  // namespace
 
 bool guessMatches(const std::string& guess, const std::string& answerLine) {
-    return lowerCased(guess) == lowerCased(answerLine);
+    return base::lowerCased(guess) == base::lowerCased(answerLine);
 }
 
 PlayState solveJoke(GameState& game) {

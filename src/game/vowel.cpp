@@ -4,7 +4,7 @@
 
 #include "game/board_lines.h"
 #include "game/consonant.h"
-#include "game/letters.h"
+#include "base/letter_case.h"
 #include "game/prompts.h"
 #include "game/wheel.h"
 #include "screen/board.h"
@@ -34,7 +34,7 @@ void askPrice() {
 char chooseVowel(const GameState& game) {
     for (;;) {
         std::string key = screen::waitForKeyWithSplat(game);
-        if (key.size() == 1 && isVowel(upperLetter(key[0]))) return upperLetter(key[0]);
+        if (key.size() == 1 && isVowel(base::upperLetter(key[0]))) return base::upperLetter(key[0]);
     }
 }
 

@@ -1,6 +1,6 @@
 #include "game/wheel.h"
 
-#include "game/whole_numbers.h"
+#include "base/whole_numbers.h"
 #include "screen/board.h"
 #include "screen/console.h"
 #include "screen/key_wait.h"
@@ -76,7 +76,7 @@ PlayState applySpecial(GameState& game, WheelResult result) {
             return loseTurn(game);
         case WheelResult::LoseHalf:
             showMessage("    Holy shit!  You just lost half your score!     ");
-            score = static_cast<std::int16_t>(halfToEven(score));
+            score = static_cast<std::int16_t>(base::halfToEven(score));
             playEffect(game, sound::giggleWave);
             screen::waitAnyKey(game);
             return loseTurn(game);
@@ -116,7 +116,7 @@ std::int16_t takeHalfOfOthers(GameState& game) {
     std::int16_t lastHalf = 0;
     for (int player = 1; player <= players.playerCount; ++player) {
         if (player == players.currentPlayer) continue;
-        lastHalf = static_cast<std::int16_t>(halfToEven(players.playerScores[player]));
+        lastHalf = static_cast<std::int16_t>(base::halfToEven(players.playerScores[player]));
         addToScore(game, players.currentPlayer, lastHalf);
         addToScore(game, player, -lastHalf);
     }

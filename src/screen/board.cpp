@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/whole_numbers.h"
+#include "base/whole_numbers.h"
 #include "screen/box.h"
 #include "screen/console.h"
 #include "screen/cp437_glyphs.h"
@@ -77,13 +77,13 @@ void showPlayers(const game::GameState& game) {
     blankPanelRow(nameRow);
     for (int slot = 1; slot <= game::maxPlayers; ++slot) {
         const std::string& name = game.players.playerNames[slot];
-        moveCursor(nameRow, game::centredStart(playerSlotCentre(slot), static_cast<int>(name.size())));
+        moveCursor(nameRow, base::centredStart(playerSlotCentre(slot), static_cast<int>(name.size())));
         printText(name, lineEnd);
     }
     blankPanelRow(scoreRow);
     for (int slot = 1; slot <= game::maxPlayers; ++slot) {
         std::string amount = "$" + numberText(game.players.playerScores[slot]).substr(1);
-        moveCursor(scoreRow, game::centredStart(playerSlotCentre(slot), static_cast<int>(amount.size())));
+        moveCursor(scoreRow, base::centredStart(playerSlotCentre(slot), static_cast<int>(amount.size())));
         printText(amount);
     }
 }

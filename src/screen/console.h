@@ -7,11 +7,11 @@
 #include <string>
 #include <string_view>
 
-#include "platform/clock.h"
-#include "platform/display.h"
-#include "platform/keyboard.h"
-#include "platform/random_source.h"
-#include "platform/screen_cells.h"
+#include "platform/seams/clock.h"
+#include "platform/seams/display.h"
+#include "platform/seams/keyboard.h"
+#include "platform/seams/random_source.h"
+#include "platform/seams/screen_cells.h"
 
 namespace screen {
 

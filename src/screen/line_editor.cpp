@@ -1,6 +1,6 @@
 #include "screen/line_editor.h"
 
-#include "game/letters.h"
+#include "base/letter_case.h"
 #include "screen/console.h"
 #include "screen/key_wait.h"
 
@@ -15,7 +15,7 @@ constexpr unsigned char firstTypeable = 32, lastTypeable = 122;
 // so the character that brought it there keeps its case.
 void showField(int row, int column, int maxLength, std::string& text) {
     int length = static_cast<int>(text.size());
-    if (length != maxLength - 1) text = game::upperCased(text);
+    if (length != maxLength - 1) text = base::upperCased(text);
     moveCursor(row, column);
     setColor(textColour, fieldBackground);
     printText(text, length == maxLength);

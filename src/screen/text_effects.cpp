@@ -1,6 +1,6 @@
 #include "screen/text_effects.h"
 
-#include "game/whole_numbers.h"
+#include "base/whole_numbers.h"
 #include "screen/console.h"
 
 namespace screen {
@@ -30,7 +30,7 @@ void typeOut(const std::string& text, int row, int centreColumn, int pace) {
 }
 
 void titleSlide(const std::string& text, int row, int pauseCounts) {
-    int leadingBlanks = game::centredStart(slideCentre, static_cast<int>(text.size()));
+    int leadingBlanks = base::centredStart(slideCentre, static_cast<int>(text.size()));
     std::string widened = std::string(leadingBlanks > 0 ? leadingBlanks : 0, ' ') + text;
     for (int first = static_cast<int>(widened.size()); first >= 1; --first) {
         moveCursor(row, slideStartColumn);

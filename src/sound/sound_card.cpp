@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "game/letters.h"
+#include "base/letter_case.h"
 #include "screen/console.h"
 
 namespace sound {
@@ -89,7 +89,7 @@ std::uint16_t cardPort(int offset) { return static_cast<std::uint16_t>(config.ba
 
 std::int16_t readBlasterSettings() {
     const char* variable = std::getenv("BLASTER");
-    std::string text = game::upperCased(variable ? variable : "");
+    std::string text = base::upperCased(variable ? variable : "");
     if (text.empty()) return 0;
     std::size_t portAt = text.find('A');
     std::string portText = text.substr(portAt == std::string::npos ? 0 : portAt + 1, 3);

@@ -3,8 +3,8 @@
 // the bus and memory it reaches the card through.
 #include <cstdint>
 
-#include "platform/conventional_memory.h"
-#include "platform/port_io.h"
+#include "platform/pc/conventional_memory.h"
+#include "platform/seams/port_io.h"
 
 namespace sound {
 

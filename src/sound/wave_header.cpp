@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "game/letters.h"
-#include "platform/files.h"
+#include "base/letter_case.h"
+#include "platform/seams/files.h"
 
 namespace sound {
 namespace {
@@ -19,7 +19,7 @@ struct HeaderReader {
     std::string id() {
         char bytes[4] = {};
         read(bytes, 4);
-        return game::upperCased(std::string(bytes, 4));
+        return base::upperCased(std::string(bytes, 4));
     }
     std::int32_t number32() {
         unsigned char bytes[4] = {};

@@ -4,8 +4,8 @@
 #include <memory>
 
 #include "game/game_state.h"
-#include "platform/files.h"
-#include "platform/program_exit.h"
+#include "platform/seams/files.h"
+#include "platform/seams/program_exit.h"
 #include "screen/console.h"
 #include "sound/dma_block.h"
 #include "sound/sound_card.h"

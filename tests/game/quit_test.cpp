@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "platform/files.h"
+#include "platform/seams/files.h"
 #include "support/round_fixture.h"
 
 namespace {

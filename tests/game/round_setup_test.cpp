@@ -5,8 +5,8 @@
 #include <filesystem>
 
 #include "game/board_lines.h"
-#include "game/letters.h"
-#include "game/whole_numbers.h"
+#include "base/letter_case.h"
+#include "base/whole_numbers.h"
 #include "screen/console.h"
 #include "support/round_fixture.h"
 
@@ -56,9 +56,9 @@ struct BoardCuts : RoundTest, ::testing::WithParamInterface<CutCase> {};
 
 // Every letter but T hidden, as the board shows the answer once T is found.
 std::string withOnlyTFound(const std::string& text) {
-    std::string shown = game::upperCased(text);
+    std::string shown = base::upperCased(text);
     for (char& character : shown)
-        if (game::isLetter(character) && character != 'T') character = H[0];
+        if (base::isLetter(character) && character != 'T') character = H[0];
     return shown;
 }
 
@@ -195,7 +195,7 @@ struct JokeFileError : RoundTest {
         EXPECT_EQ(headless.text(12, 40, 2), "or");
         EXPECT_EQ(headless.text(14, 29, 23), "Send $10 Australian to:");
         int helpLength = static_cast<int>(game::jokeFileHelpLine.size());
-        EXPECT_EQ(headless.text(17, 3 + game::centredStart(38, helpLength), helpLength), game::jokeFileHelpLine);
+        EXPECT_EQ(headless.text(17, 3 + base::centredStart(38, helpLength), helpLength), game::jokeFileHelpLine);
         EXPECT_EQ(headless.cell(17, 40).foreground, 15);
         EXPECT_EQ(headless.sounds, (std::vector<std::string>{"wavs\\scream.wav", "wavs\\badstuff.wav"}));
         EXPECT_TRUE(headless.keys.empty()) << "a key ends the program";

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "game/whole_numbers.h"
+#include "base/whole_numbers.h"
 #include "support/round_fixture.h"
 
 namespace {
@@ -82,7 +82,7 @@ TEST(Halving, RoundsHalvesToEven) {
     };
     for (const Case& c : {Case{5, 2}, Case{7, 4}, Case{1, 0}, Case{3, 2}, Case{125, 62}, Case{375, 188},
                           Case{0, 0}, Case{-5, -2}, Case{-32768, -16384}, Case{32767, 16384}})
-        EXPECT_EQ(game::halfToEven(c.score), c.half) << c.score;
+        EXPECT_EQ(base::halfToEven(c.score), c.half) << c.score;
 }
 
 TEST_F(Wheel, LoseHalfUsesHalfToEvenAndRedrawsThePanel) {

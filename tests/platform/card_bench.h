@@ -7,8 +7,8 @@
 #include <optional>
 #include <vector>
 
-#include "platform/emulated_pc.h"
-#include "platform/virtual_monotonic_clock.h"
+#include "platform/pc/emulated_pc.h"
+#include "support/virtual_monotonic_clock.h"
 #include "recording_audio_output.h"
 #include "single_cycle_driver.h"
 
@@ -26,7 +26,7 @@ inline std::vector<std::uint8_t> patternBytes(std::size_t count, unsigned seed =
 }
 
 struct CardBench {
-    VirtualMonotonicClock clock;
+    testing_support::VirtualMonotonicClock clock;
     RecordingAudioOutput output;
     EmulatedPc pc;
     SingleCycleDriver driver;

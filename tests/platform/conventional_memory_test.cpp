@@ -1,4 +1,4 @@
-#include "platform/conventional_memory.h"
+#include "platform/pc/conventional_memory.h"
 
 #include <gtest/gtest.h>
 

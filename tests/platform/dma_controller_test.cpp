@@ -1,4 +1,4 @@
-#include "platform/dma_controller.h"
+#include "platform/pc/dma_controller.h"
 
 #include <gtest/gtest.h>
 

@@ -159,10 +159,10 @@ TEST(WavePlayback, FastDeviceIsFedSoonerWithoutLosingBytes) {
 }
 
 // A loaded machine: every idle of the driver's thread wakes later than asked.
-class LateWakingClock : public VirtualMonotonicClock {
+class LateWakingClock : public testing_support::VirtualMonotonicClock {
 public:
     explicit LateWakingClock(double lateness) : lateness_(lateness) {}
-    void sleepFor(double seconds) override { VirtualMonotonicClock::sleepFor(seconds + lateness_); }
+    void sleepFor(double seconds) override { testing_support::VirtualMonotonicClock::sleepFor(seconds + lateness_); }
 
 private:
     double lateness_;

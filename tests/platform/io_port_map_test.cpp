@@ -1,4 +1,4 @@
-#include "platform/io_port_map.h"
+#include "platform/pc/io_port_map.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 #include <optional>
 #include <stdexcept>
 
-#include "platform/terminal_keys.h"
+#include "platform/host/terminal_keys.h"
 
 namespace platform {
 

@@ -8,8 +8,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/audio_output.h"
-#include "platform/monotonic_clock.h"
+#include "platform/seams/audio_output.h"
+#include "platform/seams/monotonic_clock.h"
 
 namespace platform {
 

@@ -1,4 +1,4 @@
-#include "platform/sample_ring.h"
+#include "platform/host/sample_ring.h"
 
 #include <gtest/gtest.h>
 

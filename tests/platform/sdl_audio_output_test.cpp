@@ -1,7 +1,7 @@
 // The SDL output against SDL's own dummy driver, which consumes samples in
 // real time without any sound hardware, against its disk driver, which writes
 // what the device plays to a file, and against a driver that is not there.
-#include "platform/sdl_audio_output.h"
+#include "platform/host/sdl_audio_output.h"
 
 #include <gtest/gtest.h>
 
@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "card_bench.h"
-#include "platform/host_monotonic_clock.h"
-#include "platform/silent_audio_output.h"
+#include "platform/host/host_monotonic_clock.h"
+#include "platform/host/silent_audio_output.h"
 #include "support/headless_game.h"
 
 namespace platform {
@@ -68,7 +68,7 @@ TEST(SdlAudioOutput, WithoutADeviceItIsSilentAndKeepsTheSameTiming) {
     output.finishPlaying();  // returns at once with nothing to play
 
     // A block through the card takes as long as with a device.
-    VirtualMonotonicClock clock;
+    testing_support::VirtualMonotonicClock clock;
     EmulatedPc pc(clock, output);
     SingleCycleDriver driver(pc, pc.memory());
     ASSERT_TRUE(driver.resetDsp());

@@ -8,8 +8,8 @@
 #include <functional>
 #include <span>
 
-#include "platform/conventional_memory.h"
-#include "platform/port_io.h"
+#include "platform/pc/conventional_memory.h"
+#include "platform/seams/port_io.h"
 
 namespace platform {
 

@@ -127,19 +127,19 @@ TEST(PollKey, ShowsTheScreenWhileWaiting) {
     screen::moveCursor(4, 4);
     screen::printText("shown");
     screen::pollKey();
-    EXPECT_EQ(platform::textAt(headless.display.shown, 4, 4, 5), "shown");
+    EXPECT_EQ(testing_support::textAt(headless.display.shown, 4, 4, 5), "shown");
 }
 
 TEST(Clock, StepsInTimerTicksAndWaitsAcrossMidnight) {
     HeadlessGame headless;
-    headless.clock = platform::VirtualClock(100.0);
+    headless.clock = testing_support::VirtualClock(100.0);
     float first = screen::clockSeconds();
     headless.clock.advance(0.01);
     EXPECT_EQ(screen::clockSeconds(), first) << "a hundredth of a second is less than a tick";
     headless.clock.advance(0.05);
     EXPECT_GT(screen::clockSeconds(), first);
 
-    headless.clock = platform::VirtualClock(86399.9);
+    headless.clock = testing_support::VirtualClock(86399.9);
     screen::waitClockSeconds(0.5f);
     EXPECT_LT(screen::clockSeconds(), 1.0f) << "the wait ended after midnight";
 }

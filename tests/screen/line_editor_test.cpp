@@ -58,7 +58,7 @@ TEST(EditLine, CursorMarkBlinksAfterTheTextAndIsWipedOnFinish) {
     HeadlessGame headless;
     headless.keys.press("a").press("b");
     headless.keys.idleLimitSeconds = 1;
-    EXPECT_THROW(screen::editLine(17, 45, 10, ""), platform::ScriptEnded);
+    EXPECT_THROW(screen::editLine(17, 45, 10, ""), testing_support::ScriptEnded);
     EXPECT_EQ(headless.text(17, 45, 4), "AB_ ");
     EXPECT_EQ(headless.cell(17, 45).foreground, 15);
     EXPECT_FALSE(headless.cell(17, 45).blink);
@@ -80,7 +80,7 @@ TEST(EditLine, FullFieldShowsNoCursorMarkAndFinishesOneColumnBeyond) {
     screen::printText("#");
     for (char letter : std::string("abcdefghij")) headless.keys.press(std::string(1, letter));
     headless.keys.idleLimitSeconds = 1;
-    EXPECT_THROW(screen::editLine(18, 45, 10, ""), platform::ScriptEnded);
+    EXPECT_THROW(screen::editLine(18, 45, 10, ""), testing_support::ScriptEnded);
     EXPECT_EQ(headless.text(18, 45, 11), "ABCDEFGHIJ#");
     for (int column = 45; column <= 55; ++column) EXPECT_FALSE(headless.cell(18, column).blink) << column;
 

@@ -13,7 +13,7 @@ using testing_support::HeadlessGame;
 struct RowRecorder : platform::Display {
     explicit RowRecorder(int row) : row(row) {}
     void present(const platform::ScreenCells& cells) override {
-        std::string now = platform::rowText(cells, row);
+        std::string now = testing_support::rowText(cells, row);
         if (frames.empty() || frames.back() != now) frames.push_back(now);
     }
     int row;

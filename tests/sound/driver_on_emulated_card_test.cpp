@@ -5,9 +5,9 @@
 
 #include <cstdlib>
 
-#include "platform/emulated_pc.h"
+#include "platform/pc/emulated_pc.h"
 #include "recording_audio_output.h"
-#include "platform/virtual_monotonic_clock.h"
+#include "support/virtual_monotonic_clock.h"
 #include "sound/dma_block.h"
 #include "sound/sound_card.h"
 #include "sound/wave_bytes.h"
@@ -34,7 +34,7 @@ struct DriverOnEmulatedCard : ::testing::Test {
 
     testing_support::TemporaryFolder folder;
     testing_support::HeadlessGame headless;
-    platform::VirtualMonotonicClock cardClock;
+    testing_support::VirtualMonotonicClock cardClock;
     platform::RecordingAudioOutput speakers{cardClock};
     platform::EmulatedPc pc{cardClock, speakers};
 };

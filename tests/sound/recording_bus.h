@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/conventional_memory.h"
-#include "platform/port_io.h"
+#include "platform/pc/conventional_memory.h"
+#include "platform/seams/port_io.h"
 
 namespace testing_support {
 

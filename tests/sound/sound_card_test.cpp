@@ -84,14 +84,14 @@ TEST_F(Dsp, AWrongAnswerFails) {
 }
 
 TEST_F(Dsp, ResetEndsAcrossMidnight) {
-    headless.clock = platform::VirtualClock(86399.95);
+    headless.clock = testing_support::VirtualClock(86399.95);
     bus.answersReset = false;
     EXPECT_FALSE(sound::resetDsp());
     EXPECT_LT(screen::clockSeconds(), 2.0f);
 }
 
 TEST_F(Dsp, WaitSecondsEndsWhenMidnightPasses) {
-    headless.clock = platform::VirtualClock(86399.9);
+    headless.clock = testing_support::VirtualClock(86399.9);
     sound::waitSeconds(5.0f);
     EXPECT_LT(screen::clockSeconds(), 1.0f);
 }

@@ -4,7 +4,7 @@
 
 #include <cstdlib>
 
-#include "platform/conventional_memory.h"
+#include "platform/pc/conventional_memory.h"
 #include "screen/console.h"
 #include "sound/recording_bus.h"
 #include "sound/sound_card.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/screen_cells.h"
+#include "platform/seams/screen_cells.h"
 
 namespace testing_support {
 

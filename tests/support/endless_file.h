@@ -3,7 +3,7 @@
 // It counts what was taken, to show how far a reader went.
 #include <string>
 
-#include "platform/files.h"
+#include "platform/seams/files.h"
 
 namespace testing_support {
 

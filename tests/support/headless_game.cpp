@@ -7,8 +7,8 @@
 
 #include "game/play_loop.h"
 #include "game/start_up.h"
-#include "platform/exit_report.h"
-#include "platform/program_exit.h"
+#include "platform/host/exit_report.h"
+#include "platform/seams/program_exit.h"
 #include "screen/console.h"
 #include "sound/wave_player.h"
 
@@ -44,9 +44,9 @@ HeadlessGame::~HeadlessGame() {
 Ending HeadlessGame::run(const std::function<void()>& play) {
     try {
         play();
-    } catch (const platform::ScriptEnded&) {
+    } catch (const testing_support::ScriptEnded&) {
         return Ending::ScriptEnded;
-    } catch (const platform::ProgramEnded& ended) {
+    } catch (const testing_support::ProgramEnded& ended) {
         exitStatus = ended.status;
         farewell = ended.farewell;
         errorReport = platform::exitReport();
@@ -65,13 +65,13 @@ Ending HeadlessGame::runFrom(game::PlayState first) {
 }
 
 std::string HeadlessGame::text(int row, int column, int length) const {
-    return platform::textAt(screen::screenCells(), row, column, length);
+    return testing_support::textAt(screen::screenCells(), row, column, length);
 }
 
-std::string HeadlessGame::row(int row) const { return platform::rowText(screen::screenCells(), row); }
+std::string HeadlessGame::row(int row) const { return testing_support::rowText(screen::screenCells(), row); }
 
 const platform::Cell& HeadlessGame::cell(int row, int column) const {
-    return platform::cellAt(screen::screenCells(), row, column);
+    return testing_support::cellAt(screen::screenCells(), row, column);
 }
 
 TemporaryFolder::TemporaryFolder() : previous_(std::filesystem::current_path()) {

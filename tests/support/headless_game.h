@@ -9,8 +9,8 @@
 
 #include "game/game_state.h"
 #include "game/play_state.h"
-#include "platform/headless_console.h"
-#include "platform/random_source.h"
+#include "support/headless_console.h"
+#include "platform/seams/random_source.h"
 
 namespace testing_support {
 
@@ -47,11 +47,11 @@ struct HeadlessGame {
     std::string row(int row) const;
     const platform::Cell& cell(int row, int column) const;
 
-    platform::VirtualClock clock;
-    platform::ScriptedKeyboard keys{clock};
-    platform::CapturedDisplay display;
+    testing_support::VirtualClock clock;
+    testing_support::ScriptedKeyboard keys{clock};
+    testing_support::CapturedDisplay display;
     ScriptedRandom random;
-    platform::ThrowingExit exit;
+    testing_support::ThrowingExit exit;
     std::vector<std::string> sounds;  // every effect asked for, in order
     // Called as each effect plays, while the screen shows what it showed then.
     std::function<void(const std::string&)> onSound;

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "game/joke_file.h"
-#include "platform/files.h"
+#include "platform/seams/files.h"
 
 namespace testing_support {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/headless_console.h"
+#include "support/headless_console.h"
 #include "screen/console.h"
 
 namespace testing_support {
@@ -39,7 +39,7 @@ void RandomKeyboard::planNextMove() {
 }
 
 std::string RandomKeyboard::takeKey() {
-    if (keysTaken_ >= keyLimit_) throw platform::ScriptEnded();
+    if (keysTaken_ >= keyLimit_) throw testing_support::ScriptEnded();
     if (move_.empty()) planNextMove();
     if (secondsSinceLastKey() < pauseSeconds_) return {};
     std::string key = std::move(move_.front());

@@ -9,8 +9,8 @@
 #include <random>
 #include <string>
 
-#include "platform/clock.h"
-#include "platform/keyboard.h"
+#include "platform/seams/clock.h"
+#include "platform/seams/keyboard.h"
 #include "support/random_player.h"
 
 namespace testing_support {
@@ -19,7 +19,7 @@ class RandomKeyboard : public platform::Keyboard {
 public:
     using Watcher = std::function<void(const BoardText&, PlayScreen)>;
 
-    // After keyLimit keys the next read throws platform::ScriptEnded.
+    // After keyLimit keys the next read throws testing_support::ScriptEnded.
     RandomKeyboard(platform::Clock& clock, RandomPlayer& player, std::uint64_t seed, long keyLimit, Watcher watcher);
 
     std::string takeKey() override;

@@ -2,7 +2,7 @@
 // A player who presses random keys, weighted towards the ones that act on
 // the screen in front of them (yes and no at a question, the menu letters at
 // the turn menu, letters and line keys in a text field) with a share of any
-// other key. Keys are the game's own key texts (see platform/keyboard.h).
+// other key. Keys are the game's own key texts (see platform/seams/keyboard.h).
 #include <cstdint>
 #include <optional>
 #include <random>

@@ -1,0 +1,53 @@
+#include "platform/host/terminal_colours.h"
+
+namespace platform {
+namespace {
+
+constexpr int dosToAnsi[baseColourCount] = {0, 4, 2, 6, 1, 5, 3, 7};
+
+int pairIndex(int foreground, int background) { return foreground * backgroundCount + background; }
+
+int ansiColour(int dosColour) {
+    int ansi = dosToAnsi[dosColour % baseColourCount];
+    return dosColour >= baseColourCount ? ansi + baseColourCount : ansi;
+}
+
+}  // namespace
+
+void ColourScheme::setUp() {
+    if (!has_colors() || start_color() == ERR) return;
+    if (COLORS >= brightColourCount && COLOR_PAIRS >= brightColourCount * backgroundCount)
+        mode_ = Mode::sixteenColours;
+    else if (COLORS >= baseColourCount && COLOR_PAIRS >= baseColourCount * backgroundCount)
+        mode_ = Mode::eightColoursWithBold;
+    else
+        return;
+    assume_default_colors(COLOR_BLACK, COLOR_BLACK);
+    int foregroundCount = mode_ == Mode::sixteenColours ? brightColourCount : baseColourCount;
+    for (int foreground = 0; foreground < foregroundCount; ++foreground)
+        for (int background = 0; background < backgroundCount; ++background)
+            if (int pair = pairIndex(foreground, background); pair != 0)
+                init_pair(static_cast<short>(pair), static_cast<short>(ansiColour(foreground)),
+                          static_cast<short>(ansiColour(background)));
+}
+
+int ColourScheme::pairFor(int foreground, int background) const {
+    switch (mode_) {
+    case Mode::sixteenColours: return pairIndex(foreground, background);
+    case Mode::eightColoursWithBold: return pairIndex(foreground % baseColourCount, background);
+    case Mode::monochrome: return 0;
+    }
+    return 0;
+}
+
+attr_t ColourScheme::attributesFor(int foreground, int background) const {
+    bool bright = foreground >= baseColourCount;
+    switch (mode_) {
+    case Mode::sixteenColours: return A_NORMAL;
+    case Mode::eightColoursWithBold: return bright ? A_BOLD : A_NORMAL;
+    case Mode::monochrome: return (bright ? A_BOLD : A_NORMAL) | (background != 0 ? A_REVERSE : A_NORMAL);
+    }
+    return A_NORMAL;
+}
+
+}  // namespace platform

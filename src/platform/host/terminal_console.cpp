@@ -1,0 +1,334 @@
+#include "platform/host/terminal_console.h"
+
+#include <curses.h>
+#include <langinfo.h>
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <termios.h>
+#include <unistd.h>
+#include <wchar.h>
+
+#include <algorithm>
+#include <clocale>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <deque>
+#include <optional>
+#include <stdexcept>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "platform/host/terminal_colours.h"
+#include "platform/host/terminal_glyphs.h"
+#include "platform/host/terminal_keys.h"
+#include "platform/host/terminal_signals.h"
+#include "platform/host/terminal_type.h"
+
+namespace platform {
+namespace {
+
+constexpr int interruptExitStatus = 130;  // what a shell reports for Ctrl-C
+constexpr double blinkPeriodSeconds = 1.0;
+constexpr int sizeNoticeRecheckMilliseconds = 500;
+constexpr std::string_view sizeNotice = "Please make the window at least 80 columns by 25 rows";
+constexpr int noticeForeground = 7;
+constexpr int noticeBackground = 0;
+
+double monotonicSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
+
+// The blink phase: 0 while blinking characters show, 1 while they are hidden.
+int currentBlinkPhase() {
+    auto halfPeriods = static_cast<long long>(monotonicSeconds() / (blinkPeriodSeconds / 2));
+    return static_cast<int>(halfPeriods % 2);
+}
+
+timespec durationFrom(double seconds) {
+    timespec duration{};
+    duration.tv_sec = static_cast<time_t>(seconds);
+    duration.tv_nsec = static_cast<long>((seconds - static_cast<double>(duration.tv_sec)) * 1e9);
+    return duration;
+}
+
+// Blocks until standard input has something to read, a signal arrives, or
+// the time runs out. False when the time ran out with nothing to read.
+bool idleUntilInput(const timespec& longest) {
+    pollfd input{STDIN_FILENO, POLLIN, 0};
+    return ppoll(&input, 1, &longest, nullptr) != 0;
+}
+
+// Cells compare as bytes: the game polls a thousand times a second, and
+// each poll presents the screen, which is then almost always unchanged.
+static_assert(std::has_unique_object_representations_v<ScreenCells>);
+bool sameCells(const ScreenCells& left, const ScreenCells& right) {
+    return std::memcmp(left.data(), right.data(), sizeof(ScreenCells)) == 0;
+}
+
+std::vector<std::string> wrappedWords(std::string_view text, int width) {
+    std::vector<std::string> lines{""};
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find(' ', start);
+        if (end == std::string_view::npos) end = text.size();
+        std::string_view word = text.substr(start, end - start);
+        std::string& line = lines.back();
+        if (!line.empty() && static_cast<int>(line.size() + 1 + word.size()) > width)
+            lines.emplace_back(word);
+        else
+            line += (line.empty() ? "" : " ") + std::string(word);
+        start = end + 1;
+    }
+    return lines;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+
+struct TerminalConsole::Impl {
+    SCREEN* screen = nullptr;
+    SignalHandlers signalHandlers;
+    ColourScheme colours;
+    GlyphSet glyphs;
+    bool blinkFromTerminal = false;
+
+    ScreenCells lastSent{};
+    bool fullRedrawPending = true;
+    bool lastSentHasBlink = false;
+    int lastBlinkPhase = 0;
+    std::deque<std::string> queuedKeys;
+    CharacterAssembly characters;
+    // False only while the last wait ended with nothing to read, so that the
+    // next key poll need not ask the terminal library.
+    bool inputMayBeWaiting = true;
+
+    Impl() {
+        if (terminalTakenOver) throw std::logic_error("only one terminal console can run at a time");
+        if (std::string problem = terminalTypeProblem(); !problem.empty()) throw std::runtime_error(problem);
+        std::setlocale(LC_ALL, "");
+        saveTerminalModes();
+        signalHandlers.install();
+        screen = newterm(nullptr, stdout, stdin);
+        if (screen == nullptr) {
+            signalHandlers.uninstall();
+            throw std::runtime_error("cannot start the terminal; is TERM set to a known terminal?");
+        }
+        setTerminalModes();
+        prepareEmergencyReset();
+        terminalTakenOver = 1;
+        colours.setUp();
+        glyphs.setUp();
+        blinkFromTerminal = terminalString("blink") != nullptr;
+    }
+
+    static void setTerminalModes() {
+        setKeyReadingModes();
+        scrollok(stdscr, FALSE);
+        leaveok(stdscr, TRUE);
+        curs_set(0);
+    }
+
+    void restore() {
+        if (screen == nullptr) return;
+        terminalTakenOver = 0;
+        if (terminalString("rmcup") == nullptr) clearBeforeLeaving();
+        endwin();
+        delscreen(screen);
+        screen = nullptr;
+        signalHandlers.uninstall();
+        pendingEndSignal = 0;
+        terminalResized = 0;
+    }
+
+    // A terminal without a second screen (the Linux console, say) would keep
+    // the board under the shell's prompt and the farewell.
+    static void clearBeforeLeaving() {
+        wbkgdset(stdscr, ' ');
+        werase(stdscr);
+        wnoutrefresh(stdscr);
+        doupdate();
+    }
+
+    [[noreturn]] void finish(int status, const std::string& farewell) {
+        restore();
+        if (!farewell.empty()) std::printf("%s\n", farewell.c_str());
+        std::fflush(stdout);
+        std::exit(status);
+    }
+
+    void endIfSignalled() {
+        if (pendingEndSignal != 0) finish(signalExitBase + pendingEndSignal, {});
+    }
+
+    // ---- input
+
+    void readPendingInput() {
+        while (std::optional<std::string> key = readTerminalKey(characters)) {
+            if (key->size() == 1 && key->front() == interruptCharacter) finish(interruptExitStatus, {});
+            if (!key->empty()) queuedKeys.push_back(std::move(*key));
+        }
+    }
+
+    void applyPendingResize() {
+        if (terminalResized) adoptTerminalSize();
+    }
+
+    void adoptTerminalSize() {
+        terminalResized = 0;
+        winsize size{};
+        if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0)
+            resizeterm(size.ws_row, size.ws_col);
+        // Marks the resized window as taken into the next update, or the
+        // next key read would repaint it once before present() does.
+        wnoutrefresh(stdscr);
+        fullRedrawPending = true;
+        inputMayBeWaiting = true;  // the terminal library queues a KEY_RESIZE to read past
+    }
+
+    // After the terminal is restored (a destructor running at exit, say) the
+    // console does nothing.
+    bool restored() const { return screen == nullptr; }
+
+    std::string takeKey() {
+        if (restored()) return {};
+        endIfSignalled();
+        applyPendingResize();
+        if (inputMayBeWaiting) readPendingInput();
+        inputMayBeWaiting = true;
+        if (queuedKeys.empty()) return {};
+        std::string key = std::move(queuedKeys.front());
+        queuedKeys.pop_front();
+        return key;
+    }
+
+    void waitForKey(double maxSeconds) {
+        if (restored()) return;
+        endIfSignalled();
+        if (!queuedKeys.empty() || maxSeconds <= 0) return;
+        inputMayBeWaiting = idleUntilInput(durationFrom(maxSeconds));
+        endIfSignalled();
+    }
+
+    // Looks at the terminal only when it has something to read, so a sound
+    // that is waited for costs no extra reads.
+    void endIfInterrupted() {
+        if (restored()) return;
+        endIfSignalled();
+        if (idleUntilInput(timespec{})) readPendingInput();
+    }
+
+    // ---- output
+
+    static bool terminalTooSmall() {
+        int rows = 0;
+        int columns = 0;
+        getmaxyx(stdscr, rows, columns);
+        return rows < screenRows || columns < screenColumns;
+    }
+
+    void showSizeNotice() const {
+        int rows = 0;
+        int columns = 0;
+        getmaxyx(stdscr, rows, columns);
+        std::vector<std::string> lines = wrappedWords(sizeNotice, columns);
+        int top = std::max(0, (rows - static_cast<int>(lines.size())) / 2);
+        werase(stdscr);
+        int noticePair = colours.pairFor(noticeForeground, noticeBackground);
+        attr_t noticeAttributes = colours.attributesFor(noticeForeground, noticeBackground);
+        wattr_set(stdscr, noticeAttributes, static_cast<short>(noticePair), nullptr);
+        for (std::size_t index = 0; index < lines.size() && top + static_cast<int>(index) < rows; ++index) {
+            const std::string& line = lines[index];
+            int left = std::max(0, (columns - static_cast<int>(line.size())) / 2);
+            mvwaddnstr(stdscr, top + static_cast<int>(index), left, line.c_str(), columns - left);
+        }
+        wnoutrefresh(stdscr);
+        doupdate();
+    }
+
+    // The game waits here until the window can hold the board, keeping the
+    // keys typed meanwhile for later.
+    void waitForLargeEnoughTerminal() {
+        while (terminalTooSmall()) {
+            showSizeNotice();
+            idleUntilInput(durationFrom(sizeNoticeRecheckMilliseconds / 1000.0));
+            endIfSignalled();
+            readPendingInput();
+            adoptTerminalSize();  // now and then even without a resize signal
+        }
+        fullRedrawPending = true;
+    }
+
+    bool blinkEmulated() const { return !blinkFromTerminal; }
+
+    void drawCell(int row, int column, const Cell& cell, int blinkPhase) const {
+        int foreground = cell.foreground % brightColourCount;  // so no colour reaches past the pairs
+        int background = cell.background % backgroundCount;
+        attr_t attributes = colours.attributesFor(foreground, background);
+        std::uint8_t character = cell.character;
+        if (cell.blink && !blinkEmulated()) attributes |= A_BLINK;
+        if (cell.blink && blinkEmulated() && blinkPhase != 0) character = ' ';
+        glyphs.draw(row, column, character, attributes, colours.pairFor(foreground, background));
+    }
+
+    bool blinkPhaseDue() const {
+        return blinkEmulated() && lastSentHasBlink && currentBlinkPhase() != lastBlinkPhase;
+    }
+
+    bool nothingToRedraw(const ScreenCells& cells) const {
+        return !fullRedrawPending && sameCells(cells, lastSent) && !blinkPhaseDue();
+    }
+
+    void present(const ScreenCells& cells) {
+        if (restored()) return;
+        endIfSignalled();
+        applyPendingResize();
+        if (terminalTooSmall()) waitForLargeEnoughTerminal();
+        if (nothingToRedraw(cells)) return;
+        int blinkPhase = currentBlinkPhase();
+        bool redrawAll = fullRedrawPending;
+        bool blinkPhaseChanged = blinkEmulated() && blinkPhase != lastBlinkPhase;
+        if (redrawAll) {
+            werase(stdscr);
+            clearok(curscr, TRUE);
+        }
+        bool hasBlink = false;
+        for (int row = 0; row < screenRows; ++row)
+            for (int column = 0; column < screenColumns; ++column) {
+                const Cell& cell = cells[row][column];
+                hasBlink = hasBlink || cell.blink;
+                bool changed = cell != lastSent[row][column] || (cell.blink && blinkPhaseChanged);
+                if (redrawAll || changed) drawCell(row, column, cell, blinkPhase);
+            }
+        wnoutrefresh(stdscr);
+        doupdate();
+        lastSent = cells;
+        lastSentHasBlink = hasBlink;
+        lastBlinkPhase = blinkPhase;
+        fullRedrawPending = false;
+    }
+};
+
+bool TerminalConsole::standardStreamsAreTerminals() { return isatty(STDIN_FILENO) && isatty(STDOUT_FILENO); }
+
+TerminalConsole::TerminalConsole() : impl_(std::make_unique<Impl>()) {}
+
+TerminalConsole::~TerminalConsole() { impl_->restore(); }
+
+void TerminalConsole::present(const ScreenCells& cells) { impl_->present(cells); }
+
+std::string TerminalConsole::takeKey() { return impl_->takeKey(); }
+
+void TerminalConsole::waitForKey(double maxSeconds) { impl_->waitForKey(maxSeconds); }
+
+void TerminalConsole::endIfInterrupted() { impl_->endIfInterrupted(); }
+
+void TerminalConsole::endProgram(int status, const std::string& farewell) { impl_->finish(status, farewell); }
+
+}  // namespace platform
