@@ -1,6 +1,6 @@
 #include "screen/console.h"
 
-#include <cmath>
+#include "base/pc_timer.h"
 
 namespace screen {
 namespace {
@@ -8,9 +8,6 @@ namespace {
 using platform::screenColumns;
 using platform::screenRows;
 
-// The PC timer ticks 1193182 / 65536 times a second.
-constexpr double timerTicksPerSecond = 1193182.0 / 65536.0;
-constexpr double secondsPerDay = 86400.0;
 // How long a key poll that finds nothing idles. A wait for input ends the
 // moment a key arrives, so once nothing has come for a while the idle can
 // stretch without delaying any key, and a waiting game costs next to nothing.
@@ -139,12 +136,7 @@ std::string pollKey() {
     return key;
 }
 
-float clockSeconds() {
-    double seconds = console.seams.clock->secondsSinceMidnight();
-    double ticks = std::floor(seconds * timerTicksPerSecond);
-    float tickSeconds = static_cast<float>(ticks / timerTicksPerSecond);
-    return tickSeconds >= secondsPerDay ? 0.0f : tickSeconds;
-}
+float clockSeconds() { return base::pcTimerSeconds(console.seams.clock->secondsSinceMidnight()); }
 
 void seedRandom(double value) { console.seams.random->seed(value); }
 
@@ -156,10 +148,7 @@ void countedPause(int counts) {
     console.seams.clock->sleepSeconds(pauseSecondsFor(counts));
 }
 
-float clockSecondsSince(float start) {
-    float elapsed = clockSeconds() - start;
-    return elapsed < 0 ? elapsed + static_cast<float>(secondsPerDay) : elapsed;
-}
+float clockSecondsSince(float start) { return base::secondsAcrossMidnight(start, clockSeconds()); }
 
 void waitClockSeconds(float seconds) {
     console.emptyPollsInARow = 0;

@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "platform/pc/conventional_memory.h"
+#include "platform/seams/dma_memory.h"
 
 namespace sound {
 

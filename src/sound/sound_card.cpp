@@ -17,7 +17,7 @@ constexpr float resetSettleSeconds = 0.1f, resetAnswerLimitSeconds = 1.0f;
 
 SoundCardConfig config;
 platform::PortIo* installedBus = nullptr;
-platform::ConventionalMemory* installedMemory = nullptr;
+platform::DmaMemory* installedMemory = nullptr;
 
 int hexDigitValue(char character) {
     if (character >= '0' && character <= '9') return character - '0';
@@ -77,13 +77,13 @@ std::int16_t channelNumber(double value) {
 
 SoundCardConfig& soundCardConfig() { return config; }
 
-void installSoundCard(platform::PortIo* bus, platform::ConventionalMemory* memory) {
+void installSoundCard(platform::PortIo* bus, platform::DmaMemory* memory) {
     installedBus = bus;
     installedMemory = memory;
 }
 
 platform::PortIo& cardBus() { return *installedBus; }
-platform::ConventionalMemory& cardMemory() { return *installedMemory; }
+platform::DmaMemory& cardMemory() { return *installedMemory; }
 
 std::uint16_t cardPort(int offset) { return static_cast<std::uint16_t>(config.basePort + offset); }
 

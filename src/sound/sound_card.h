@@ -3,7 +3,7 @@
 // the bus and memory it reaches the card through.
 #include <cstdint>
 
-#include "platform/pc/conventional_memory.h"
+#include "platform/seams/dma_memory.h"
 #include "platform/seams/port_io.h"
 
 namespace sound {
@@ -16,9 +16,9 @@ struct SoundCardConfig {
 SoundCardConfig& soundCardConfig();
 
 // The bus and memory the driver uses; the game installs an emulated PC.
-void installSoundCard(platform::PortIo* bus, platform::ConventionalMemory* memory);
+void installSoundCard(platform::PortIo* bus, platform::DmaMemory* memory);
 platform::PortIo& cardBus();
-platform::ConventionalMemory& cardMemory();
+platform::DmaMemory& cardMemory();
 
 // BLASTER's base port (above 0), or 0 (no variable, or no port could be
 // read), -1 (the port read as 203) or -2 (a DMA channel outside 0-7).

@@ -1,19 +1,12 @@
 #include "support/headless_console.h"
 
+#include "base/pc_timer.h"
+
 namespace testing_support {
-namespace {
-
-// Seconds from earlier to later on a clock that returns to 0 at midnight.
-double secondsBetween(double earlier, double later) {
-    double seconds = later - earlier;
-    return seconds < 0 ? seconds + 86400.0 : seconds;
-}
-
-}  // namespace
 
 void VirtualClock::sleepSeconds(double seconds) {
     if (seconds > 0) now_ += seconds;
-    if (now_ >= 86400.0) now_ -= 86400.0;
+    if (now_ >= base::secondsPerDay) now_ -= base::secondsPerDay;
 }
 
 ScriptedKeyboard& ScriptedKeyboard::press(const std::string& key, double delaySeconds) {
@@ -29,7 +22,7 @@ ScriptedKeyboard& ScriptedKeyboard::type(const std::string& text) {
 bool ScriptedKeyboard::headIsDue() {
     double now = clock_.secondsSinceMidnight();
     if (lastTakenAt_ < 0) lastTakenAt_ = now;
-    return secondsBetween(lastTakenAt_, now) >= script_.front().delaySeconds;
+    return base::secondsAcrossMidnight(lastTakenAt_, now) >= script_.front().delaySeconds;
 }
 
 std::string ScriptedKeyboard::takeKey() {
@@ -46,7 +39,7 @@ void ScriptedKeyboard::waitForKey(double maxSeconds) {
     if (script_.empty()) {
         double now = clock_.secondsSinceMidnight();
         if (idleSince_ < 0) idleSince_ = now;
-        if (secondsBetween(idleSince_, now) > idleLimitSeconds) throw ScriptEnded();
+        if (base::secondsAcrossMidnight(idleSince_, now) > idleLimitSeconds) throw ScriptEnded();
     }
     clock_.sleepSeconds(maxSeconds);
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/pc_timer.h"
 #include "support/headless_console.h"
 #include "screen/console.h"
 
@@ -11,7 +12,6 @@ namespace {
 constexpr double shareTypedAhead = 0.8;
 constexpr double longestPauseSeconds = 0.4;
 constexpr std::size_t recentKeysKept = 64;
-constexpr double secondsPerDay = 86400.0;
 // A pause waited out to the last digit can still read as a hair short on a
 // clock that counts seconds since midnight; this much more makes it due.
 constexpr double pauseRoundingSeconds = 1e-6;
@@ -25,8 +25,7 @@ RandomKeyboard::RandomKeyboard(platform::Clock& clock, RandomPlayer& player, std
 double RandomKeyboard::secondsSinceLastKey() {
     double now = clock_.secondsSinceMidnight();
     if (lastKeyAt_ < 0) lastKeyAt_ = now;
-    double seconds = now - lastKeyAt_;
-    return seconds < 0 ? seconds + secondsPerDay : seconds;
+    return base::secondsAcrossMidnight(lastKeyAt_, now);
 }
 
 void RandomKeyboard::planNextMove() {

@@ -5,30 +5,22 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/seams/dma_memory.h"
+
 namespace platform {
 
-struct RealModeBlock {
-    std::uint16_t segment = 0;
-    std::uint16_t offset = 0;
-    std::uint32_t size = 0;
-
-    std::uint32_t physicalAddress() const { return static_cast<std::uint32_t>(segment) * 16u + offset; }
-};
-
-class ConventionalMemory {
+class ConventionalMemory : public DmaMemory {
 public:
     static constexpr std::uint32_t totalBytes = 1u << 20;
     static constexpr std::uint32_t dmaPageBytes = 1u << 16;
 
     ConventionalMemory();
 
-    // A block of size bytes (1 to 65536) that never crosses a 64 KB DMA page;
-    // an empty block (size 0) when there is no room.
-    RealModeBlock allocate(std::uint32_t size);
-    void release(const RealModeBlock& block);
+    RealModeBlock allocate(std::uint32_t size) override;
+    void release(const RealModeBlock& block) override;
 
     std::uint8_t* bytesAt(std::uint32_t physicalAddress);
-    std::uint8_t* bytesOf(const RealModeBlock& block) { return bytesAt(block.physicalAddress()); }
+    std::uint8_t* bytesOf(const RealModeBlock& block) override { return bytesAt(block.physicalAddress()); }
 
 private:
     struct Range {

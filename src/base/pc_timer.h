@@ -1,0 +1,32 @@
+#pragma once
+// Time as a DOS program reads it: seconds since midnight, stepping with the
+// PC timer's ticks and starting again from 0 at midnight.
+#include <cmath>
+
+namespace base {
+
+// The PC timer ticks 1193182 / 65536 times a second.
+inline constexpr double pcTimerTicksPerSecond = 1193182.0 / 65536.0;
+inline constexpr double secondsPerDay = 86400.0;
+
+// Seconds since midnight as the timer shows them: whole ticks only, and 0
+// again on a reading at or past the day's end.
+inline float pcTimerSeconds(double secondsSinceMidnight) {
+    double ticks = std::floor(secondsSinceMidnight * pcTimerTicksPerSecond);
+    float tickSeconds = static_cast<float>(ticks / pcTimerTicksPerSecond);
+    return tickSeconds >= secondsPerDay ? 0.0f : tickSeconds;
+}
+
+// Seconds from earlier to later on a clock that returns to 0 at midnight: a
+// later reading below the earlier one has passed midnight.
+inline double secondsAcrossMidnight(double earlier, double later) {
+    double seconds = later - earlier;
+    return seconds < 0 ? seconds + secondsPerDay : seconds;
+}
+
+inline float secondsAcrossMidnight(float earlier, float later) {
+    float seconds = later - earlier;
+    return seconds < 0 ? seconds + static_cast<float>(secondsPerDay) : seconds;
+}
+
+}  // namespace base
