@@ -18,7 +18,6 @@
 
 namespace {
 
-fuzzing::MemoryFiles files;
 constexpr int firstBoardColumn = 19, lastBoardColumn = 78;
 
 // The lines as the game reads them, up to the first one it refuses.
@@ -27,9 +26,9 @@ struct ReadLines {
     bool stoppedAtALongLine = false;
 };
 
-ReadLines allLines(const std::string& bytes) {
+ReadLines allLines(fuzzing::MemoryFiles& files, const std::string& bytes) {
     files.put(game::jokeFileName, bytes);
-    std::unique_ptr<platform::InputFile> file = platform::files().openForReading(game::jokeFileName);
+    std::unique_ptr<platform::InputFile> file = files.openForReading(game::jokeFileName);
     ReadLines read;
     for (;;) {
         game::JokeLine line = game::readBoundedJokeLine(*file);
@@ -74,8 +73,8 @@ void checkLinesRead(const ReadLines& read, const std::string& bytes) {
 bool isBoardRow(int row) { return row == 2 || row == 3 || row == 5 || row == 6; }
 
 // Only the clue and answer rows inside the frame may change.
-void expectOnlyBoardRowsChanged(const platform::ScreenCells& before) {
-    const platform::ScreenCells& after = screen::screenCells();
+void expectOnlyBoardRowsChanged(fuzzing::HeadlessScreen& headless, const platform::ScreenCells& before) {
+    const platform::ScreenCells& after = headless.console.cells();
     for (int row = 1; row <= platform::screenRows; ++row) {
         const auto& rowBefore = before[row - 1];
         const auto& rowAfter = after[row - 1];
@@ -89,40 +88,42 @@ void expectOnlyBoardRowsChanged(const platform::ScreenCells& before) {
     }
 }
 
-int hiddenLettersShown() {
+int hiddenLettersShown(fuzzing::HeadlessScreen& headless) {
     int count = 0;
     for (int row = 2; row <= 6; ++row)
         for (int column = firstBoardColumn; column <= lastBoardColumn; ++column)
-            count += testing_support::cellAt(screen::screenCells(), row, column).character == static_cast<std::uint8_t>(screen::hiddenLetter);
+            count += testing_support::cellAt(headless.console.cells(), row, column).character == static_cast<std::uint8_t>(screen::hiddenLetter);
     return count;
 }
 
 // Draws the joke as a round does: clue and hidden answer, then the answer
 // with every letter found. Gives back how many hidden letters the board showed.
-int drawJoke(const game::Joke& joke) {
-    screen::clearScreen();
-    game::GameState game = game::newGameState();
+int drawJoke(fuzzing::HeadlessScreen& headless, const game::Joke& joke) {
+    headless.console.clearScreen();
+    game::GameState& game = headless.session.game;
+    game = game::newGameState();
     game.round.clueLine = joke.clueLine;
     game.round.answerLine = base::upperCased(joke.answerLine);
-    platform::ScreenCells before = screen::screenCells();
-    std::string hidden = game::showClue(game);
-    int shown = hiddenLettersShown();
+    platform::ScreenCells before = headless.console.cells();
+    std::string hidden = game::showClue(headless.session);
+    int shown = hiddenLettersShown(headless);
     FUZZ_CHECK(hidden.size() == game.round.answerLine.size());
     game.round.revealedAnswer = hidden;
-    game::showRevealedAnswer(game);
+    game::showRevealedAnswer(headless.session);
     game.round.revealedAnswer = game.round.answerLine;
-    game::showRevealedAnswer(game);
-    expectOnlyBoardRowsChanged(before);
+    game::showRevealedAnswer(headless.session);
+    expectOnlyBoardRowsChanged(headless, before);
     return shown;
 }
 
-void checkDraw(const std::vector<std::string>& lines, int jokeIndex, const tools::JokeCheck& check) {
-    std::optional<game::Joke> joke = game::readJoke(game::jokeFileName, jokeIndex);
+void checkDraw(fuzzing::HeadlessScreen& headless, const std::vector<std::string>& lines, int jokeIndex,
+               const tools::JokeCheck& check) {
+    std::optional<game::Joke> joke = game::readJoke(headless.files, game::jokeFileName, jokeIndex);
     bool present = static_cast<std::size_t>(2 * jokeIndex) <= lines.size();
     FUZZ_CHECK(joke.has_value() == present);
     if (!joke) return;
     FUZZ_CHECK(joke->clueLine == lines[2 * jokeIndex - 2] && joke->answerLine == lines[2 * jokeIndex - 1]);
-    int shown = drawJoke(*joke);
+    int shown = drawJoke(headless, *joke);
     bool checkerFoundNothing = true;
     for (const tools::JokeProblem& problem : check.problems) checkerFoundNothing &= problem.jokeNumber != jokeIndex;
     // A joke the checker passes shows every letter of its answer on the board.
@@ -136,21 +137,20 @@ void checkDraw(const std::vector<std::string>& lines, int jokeIndex, const tools
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    platform::installFiles(&files);
+    fuzzing::HeadlessScreen headless;
     std::string bytes(reinterpret_cast<const char*>(data), size);
-    ReadLines read = allLines(bytes);
+    ReadLines read = allLines(headless.files, bytes);
     checkLinesRead(read, bytes);
     const std::vector<std::string>& lines = read.lines;
 
-    tools::JokeCheck check = tools::checkJokeFile(game::jokeFileName);
+    tools::JokeCheck check = tools::checkJokeFile(headless.files, game::jokeFileName);
     int jokes = static_cast<int>(lines.size() / 2);
     FUZZ_CHECK(check.jokeCount == jokes);
     FUZZ_CHECK(!check.playable() || jokes >= tools::requiredJokes);
     FUZZ_CHECK(!tools::report(check).empty());
 
-    fuzzing::HeadlessScreen headless;
-    checkDraw(lines, 1, check);
-    if (jokes > 1) checkDraw(lines, jokes, check);
-    checkDraw(lines, jokes + 1, check);
+    checkDraw(headless, lines, 1, check);
+    if (jokes > 1) checkDraw(headless, lines, jokes, check);
+    checkDraw(headless, lines, jokes + 1, check);
     return 0;
 }

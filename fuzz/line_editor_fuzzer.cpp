@@ -33,7 +33,7 @@ void pressKeys(testing_support::ScriptedKeyboard& keys, const std::uint8_t* data
 
 // Only the field's row changes, from its start to the column after it.
 void expectOnlyTheFieldChanged(const platform::ScreenCells& before, const Field& field) {
-    const platform::ScreenCells& after = screen::screenCells();
+    const platform::ScreenCells& after = headless.console.cells();
     for (int row = 1; row <= platform::screenRows; ++row)
         for (int column = 1; column <= platform::screenColumns; ++column) {
             bool inField = row == field.row && column >= field.column && column <= field.column + field.maxLength;
@@ -51,8 +51,8 @@ void expectTheTextRules(const std::string& text, const Field& field) {
         bool mayBeLowerCase = index + 1 == text.size() && static_cast<int>(text.size()) == field.maxLength - 1;
         if (!mayBeLowerCase) FUZZ_CHECK(!(code >= 'a' && code <= 'z'));
     }
-    FUZZ_CHECK(testing_support::textAt(screen::screenCells(), field.row, field.column, static_cast<int>(text.size())) == text);
-    FUZZ_CHECK(testing_support::cellAt(screen::screenCells(), field.row, field.column + static_cast<int>(text.size())).character == ' ');
+    FUZZ_CHECK(testing_support::textAt(headless.console.cells(), field.row, field.column, static_cast<int>(text.size())) == text);
+    FUZZ_CHECK(testing_support::cellAt(headless.console.cells(), field.row, field.column + static_cast<int>(text.size())).character == ' ');
 }
 
 }  // namespace
@@ -62,9 +62,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const Field& field = fields[data[0] % std::size(fields)];
     fuzzing::HeadlessScreen headless;
     pressKeys(headless.keys, data + 1, size - 1);
-    platform::ScreenCells before = screen::screenCells();
+    platform::ScreenCells before = headless.console.cells();
     try {
-        std::string text = screen::editLine(field.row, field.column, field.maxLength, "");
+        std::string text = screen::editLine(headless.console, field.row, field.column, field.maxLength, "");
         expectTheTextRules(text, field);
     } catch (const testing_support::ScriptEnded&) {
         // The keys ran out before Enter or Escape.

@@ -11,27 +11,25 @@
 
 namespace {
 
-fuzzing::MemoryFiles files;
-
-bool readPlayers(const std::string& bytes, game::GameState& game) {
+bool readPlayers(fuzzing::MemoryFiles& files, const std::string& bytes, game::GameState& game) {
     files.put(game::scoreFileName, bytes);
-    std::unique_ptr<platform::InputFile> file = platform::files().openForReading(game::scoreFileName);
+    std::unique_ptr<platform::InputFile> file = files.openForReading(game::scoreFileName);
     return file && game::readScoreFile(*file, game);
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    platform::installFiles(&files);
+    fuzzing::MemoryFiles files;
     game::GameState loaded = game::newGameState();
-    if (!readPlayers(std::string(reinterpret_cast<const char*>(data), size), loaded)) return 0;
+    if (!readPlayers(files, std::string(reinterpret_cast<const char*>(data), size), loaded)) return 0;
     FUZZ_CHECK(loaded.players.playerCount >= 1 && loaded.players.playerCount <= game::maxPlayers);
 
-    game::saveScoreFile(loaded);
+    game::saveScoreFile(files, loaded);
     const std::string* saved = files.contentsOf(game::scoreFileName);
     FUZZ_CHECK(saved != nullptr);
     game::GameState reloaded = game::newGameState();
-    FUZZ_CHECK(readPlayers(*saved, reloaded));
+    FUZZ_CHECK(readPlayers(files, *saved, reloaded));
     FUZZ_CHECK(reloaded.players.playerCount == loaded.players.playerCount);
     for (int slot = 1; slot <= loaded.players.playerCount; ++slot) {
         // A name of blanks alone reads back empty, as it always has.

@@ -1,45 +1,32 @@
 // Chortleon: the game in the terminal it was started from, with its sound
 // card emulated and heard through the host's audio.
 #include <cstdio>
-#include <cstdlib>
 #include <exception>
 #include <memory>
 #include <string>
 
-#include "game/game_state.h"
+#include "game/session.h"
 #include "game/start_up.h"
-#include "platform/pc/emulated_pc.h"
-#include "platform/host/exit_report.h"
 #include "platform/host/host_monotonic_clock.h"
 #include "platform/host/library_diagnostics.h"
-#include "platform/seams/program_exit.h"
-#include "platform/seams/random_source.h"
 #include "platform/host/sdl_audio_output.h"
 #include "platform/host/system_clock.h"
 #include "platform/host/terminal_console.h"
+#include "platform/pc/emulated_pc.h"
+#include "platform/host/host_files.h"
+#include "platform/seams/program_end.h"
+#include "platform/seams/random_source.h"
 #include "screen/console.h"
 #include "sound/sound_card.h"
-#include "sound/wave_player.h"
 #include "sound/wave_playback.h"
 
 namespace {
 
-// The game's own ways out (quitting, the error screens) come right after a
-// sound: it is heard to its end before the terminal is given back. Ctrl-C and
-// the end signals leave at once, through the terminal itself.
-class ExitAfterSound : public platform::ProgramExit {
-public:
-    ExitAfterSound(platform::AudioOutput& audio, platform::ProgramExit& exit) : audio_(audio), exit_(exit) {}
-    [[noreturn]] void endProgram(int status, const std::string& farewell) override {
-        audio_.finishPlaying();
-        exit_.endProgram(status, farewell);
-        std::exit(status);  // not reached; the compiler cannot see through the virtual call
-    }
-
-private:
-    platform::AudioOutput& audio_;
-    platform::ProgramExit& exit_;
-};
+void printLine(std::FILE* stream, const std::string& line) {
+    if (line.empty()) return;
+    std::fprintf(stream, "%s\n", line.c_str());
+    std::fflush(stream);
+}
 
 }  // namespace
 
@@ -58,23 +45,30 @@ int main() {
     // From here on the terminal is the board: nothing a library prints may
     // land on it.
     platform::silenceLibraryDiagnostics();
-    // Every way out restores the terminal before it exits, so a report
-    // printed at exit lands on the shell's screen.
-    static std::FILE* const errorStream = platform::originalStandardError();
-    std::atexit([] { platform::printExitReport(errorStream); });
+    std::FILE* const errorStream = platform::originalStandardError();
 
-    static platform::SystemClock clock;
-    static platform::XoshiroRandom random;
-    screen::attachConsole({terminal.get(), terminal.get(), &clock, &random});
+    platform::SystemClock clock;
+    platform::XoshiroRandom random;
+    platform::HostMonotonicClock cardClock;
+    platform::SdlAudioOutput speakers;
+    platform::EmulatedPc pc(cardClock, speakers);
+    platform::HostFiles files;
+    screen::Console console({*terminal, *terminal, clock, random});
+    game::Session session{console, {files}, sound::playWaveOnCard};
 
-    static platform::HostMonotonicClock cardClock;
-    static platform::SdlAudioOutput speakers;
-    static platform::EmulatedPc pc(cardClock, speakers);
-    static ExitAfterSound exitAfterSound(speakers, *terminal);
-    platform::installProgramExit(&exitAfterSound);
     sound::installSoundCard(&pc, &pc.memory());
-    sound::installWavePlayer(sound::playWaveOnCard);
-
-    static game::GameState game = game::newGameState();
-    game::runStartUp(game);
+    sound::installCardWaits({&clock, terminal.get(),
+                             [&console](const std::string& line) { console.printText(line, screen::lineEnd); },
+                             [&session] { return session.files.failureRoute == game::FailureRoute::None; }});
+    try {
+        game::runStartUp(session);
+    } catch (const platform::ProgramEnd& end) {
+        // The game's own ways out come right after a sound: it is heard to
+        // its end before the terminal is given back.
+        if (end.letSoundFinish) speakers.finishPlaying();
+        terminal.reset();
+        printLine(stdout, end.farewell);
+        printLine(errorStream, end.report);
+        return end.status;
+    }
 }

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "joke_checker.h"
+#include "platform/host/host_files.h"
 
 int main(int argc, char** argv) {
     if (argc > 2) {
@@ -10,7 +11,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     const char* path = argc == 2 ? argv[1] : "jokes.dat";
-    tools::JokeCheck check = tools::checkJokeFile(path);
+    platform::HostFiles files;
+    tools::JokeCheck check = tools::checkJokeFile(files, path);
     std::fputs(tools::report(check).c_str(), stdout);
     return check.playable() ? 0 : 1;
 }

@@ -94,8 +94,8 @@ struct Checker {
 
 // The game drops a line feed only right after a carriage return; a last
 // line without its CR LF still reads, but is not what the file should hold.
-bool endsWithLineBreak(const std::string& path) {
-    std::unique_ptr<platform::InputFile> file = platform::files().openForReading(path);
+bool endsWithLineBreak(platform::Files& files, const std::string& path) {
+    std::unique_ptr<platform::InputFile> file = files.openForReading(path);
     int last = -1, beforeLast = -1;
     for (int byte = file->readByte(); byte >= 0; byte = file->readByte()) {
         beforeLast = last;
@@ -108,9 +108,9 @@ bool endsWithLineBreak(const std::string& path) {
 
 bool JokeCheck::playable() const { return fileProblem.empty() && problems.empty() && jokeCount >= requiredJokes; }
 
-JokeCheck checkJokeFile(const std::string& path) {
+JokeCheck checkJokeFile(platform::Files& files, const std::string& path) {
     Checker checker;
-    std::unique_ptr<platform::InputFile> file = platform::files().openForReading(path);
+    std::unique_ptr<platform::InputFile> file = files.openForReading(path);
     if (!file) {
         checker.result.fileProblem = "cannot be opened";
         return checker.result;
@@ -129,7 +129,7 @@ JokeCheck checkJokeFile(const std::string& path) {
         checker.checkJoke(joke, clue.text, answer.text);
     }
     file.reset();
-    if (checker.result.jokeCount > 0 && !endsWithLineBreak(path))
+    if (checker.result.jokeCount > 0 && !endsWithLineBreak(files, path))
         checker.result.fileProblem = "does not end with a carriage return and line feed";
     return checker.result;
 }

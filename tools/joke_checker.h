@@ -2,6 +2,8 @@
 // Checks that a joke file is fully playable: every joke readable, every
 // answer solvable in the solve fields, every line fitting the joke frame.
 #include <string>
+
+#include "platform/seams/files.h"
 #include <vector>
 
 namespace tools {
@@ -21,7 +23,7 @@ struct JokeCheck {
 
 inline constexpr int requiredJokes = 604;
 
-JokeCheck checkJokeFile(const std::string& path);
+JokeCheck checkJokeFile(platform::Files& files, const std::string& path);
 
 // "joke 12, line 24: ..." for each problem, then the one-line summary.
 std::string report(const JokeCheck& check);

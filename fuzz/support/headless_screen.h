@@ -1,23 +1,18 @@
 #pragma once
 // The game's console without a terminal, for fuzz targets: keys from a
-// script, a virtual clock, and the screen kept for reading back. A wait on
-// an empty script ends at once, so no input makes a target idle.
-#include "support/headless_console.h"
+// script, a virtual clock, files in memory, and the screen kept for reading
+// back. A wait on an empty script ends at once, so no input makes a target
+// idle.
+#include "game/session.h"
 #include "platform/seams/random_source.h"
 #include "screen/console.h"
+#include "support/headless_console.h"
+#include "support/memory_files.h"
 
 namespace fuzzing {
 
 struct HeadlessScreen {
-    HeadlessScreen() {
-        keys.idleLimitSeconds = 0;
-        screen::attachConsole({&display, &keys, &clock, &random});
-        platform::installProgramExit(&exit);
-    }
-    ~HeadlessScreen() {
-        platform::installProgramExit(nullptr);
-        screen::attachConsole({});
-    }
+    HeadlessScreen() { keys.idleLimitSeconds = 0; }
     HeadlessScreen(const HeadlessScreen&) = delete;
     HeadlessScreen& operator=(const HeadlessScreen&) = delete;
 
@@ -25,7 +20,9 @@ struct HeadlessScreen {
     testing_support::ScriptedKeyboard keys{clock};
     testing_support::CapturedDisplay display;
     platform::XoshiroRandom random;
-    testing_support::ThrowingExit exit;
+    MemoryFiles files;
+    screen::Console console{{display, keys, clock, random}};
+    game::Session session{console, {files}, {}};
 };
 
 }  // namespace fuzzing

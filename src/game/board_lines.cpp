@@ -4,7 +4,6 @@
 
 #include "base/letter_case.h"
 #include "base/whole_numbers.h"
-#include "screen/console.h"
 #include "screen/cp437_glyphs.h"
 
 namespace game {
@@ -18,16 +17,16 @@ constexpr const char* consonants = "BCDFGHJKLMNPQRSTVWXYZ";
 
 std::string fittedToRow(const std::string& text) { return text.substr(0, boardLineWidth); }
 
-void printCentred(int row, const std::string& text) {
+void printCentred(screen::Console& console, int row, const std::string& text) {
     std::string shown = fittedToRow(text);
-    screen::moveCursor(row, boardLineColumn(static_cast<int>(shown.size())));
-    screen::printText(shown, screen::lineEnd);
+    console.moveCursor(row, boardLineColumn(static_cast<int>(shown.size())));
+    console.printText(shown, screen::lineEnd);
 }
 
-void printCentredBoardLine(int row, const std::string& text) {
+void printCentredBoardLine(screen::Console& console, int row, const std::string& text) {
     std::string shown = fittedToRow(text);
-    screen::moveCursor(row, boardLineColumn(static_cast<int>(shown.size())));
-    printBoardLine(shown);
+    console.moveCursor(row, boardLineColumn(static_cast<int>(shown.size())));
+    printBoardLine(console, shown);
 }
 
 // The clue's own cut: the blank at the cut is dropped from the first line and
@@ -44,46 +43,49 @@ int boardLineColumn(int length) {
     return std::max(base::centredStart(boardCentreColumn, length), frameInsideFirstColumn);
 }
 
-std::string showClue(const GameState& game) {
+std::string showClue(Session& session) {
+    GameState& game = session.game;
+    screen::Console& console = session.console;
     const RoundState& round = game.round;
-    screen::setColor(clueColour, boardBackground);
+    console.setColor(clueColour, boardBackground);
     if (static_cast<int>(round.clueLine.size()) <= boardCutLength) {
-        printCentred(clueRow, round.clueLine);
+        printCentred(console, clueRow, round.clueLine);
     } else {
         auto [first, second] = splitClueLine(round.clueLine);
-        printCentred(clueRow, first);
-        printCentred(clueRow + 1, second);
+        printCentred(console, clueRow, first);
+        printCentred(console, clueRow + 1, second);
     }
-    screen::setColor(hiddenColour, boardBackground);
+    console.setColor(hiddenColour, boardBackground);
     if (static_cast<int>(round.answerLine.size()) <= boardCutLength) {
         std::string hidden = maskLetters(round.answerLine);
-        printCentred(answerRow, hidden);
+        printCentred(console, answerRow, hidden);
         return hidden;
     }
     auto [first, second] = splitAnswerLine(round.answerLine);
     std::string hiddenFirst = maskLetters(first), hiddenSecond = maskLetters(second);
-    printCentred(answerRow, hiddenFirst);
-    printCentred(answerRow + 1, hiddenSecond);
+    printCentred(console, answerRow, hiddenFirst);
+    printCentred(console, answerRow + 1, hiddenSecond);
     return hiddenFirst + hiddenSecond;
 }
 
-void showRevealedAnswer(const GameState& game) {
+void showRevealedAnswer(Session& session) {
+    GameState& game = session.game;
     const RoundState& round = game.round;
     if (static_cast<int>(round.answerLine.size()) <= boardCutLength) {
-        printCentredBoardLine(answerRow, round.revealedAnswer);
+        printCentredBoardLine(session.console, answerRow, round.revealedAnswer);
         return;
     }
     auto [first, second] = splitAnswerLine(round.revealedAnswer);
-    printCentredBoardLine(answerRow, first);
-    printCentredBoardLine(answerRow + 1, second);
+    printCentredBoardLine(session.console, answerRow, first);
+    printCentredBoardLine(session.console, answerRow + 1, second);
 }
 
-void printBoardLine(const std::string& text) {
+void printBoardLine(screen::Console& console, const std::string& text) {
     for (char character : text) {
-        screen::setColor(character == screen::hiddenLetter ? hiddenColour : foundColour, boardBackground);
-        screen::printText(std::string(1, character));
+        console.setColor(character == screen::hiddenLetter ? hiddenColour : foundColour, boardBackground);
+        console.printText(std::string(1, character));
     }
-    screen::printText("", screen::lineEnd);
+    console.printText("", screen::lineEnd);
 }
 
 std::pair<std::string, std::string> splitAnswerLine(const std::string& text) {

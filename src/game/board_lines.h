@@ -3,7 +3,7 @@
 #include <string>
 #include <utility>
 
-#include "game/game_state.h"
+#include "game/session.h"
 
 namespace game {
 
@@ -16,14 +16,14 @@ constexpr int longestShownLine = boardCutLength + boardLineWidth;
 
 // Prints the clue on rows 2-3 and the hidden answer on rows 5-6; returns
 // the hidden answer as one text.
-std::string showClue(const GameState& game);
+std::string showClue(Session& session);
 
 // Redraws revealedAnswer on rows 5-6, cut and centred as first drawn.
-void showRevealedAnswer(const GameState& game);
+void showRevealedAnswer(Session& session);
 
 // Prints text at the cursor, hidden positions white and all else yellow,
 // then ends the line.
-void printBoardLine(const std::string& text);
+void printBoardLine(screen::Console& console, const std::string& text);
 
 // The part up to and including the last blank at or before character 57,
 // and the rest. Without such a blank the cut falls after character 57.

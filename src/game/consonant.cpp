@@ -1,3 +1,4 @@
+#include "game/prompts.h"
 #include "game/consonant.h"
 
 #include <string>
@@ -7,8 +8,6 @@
 #include "game/wheel.h"
 #include "base/whole_numbers.h"
 #include "screen/board.h"
-#include "screen/console.h"
-#include "screen/key_wait.h"
 #include "sound/sound_catalogue.h"
 
 namespace game {
@@ -17,60 +16,68 @@ namespace {
 constexpr int resultRow = 15, resultColumn = 24;
 
 // True when the player chose to roll again instead of accepting.
-bool choosesToRollAgain(GameState& game) {
-    screen::moveCursor(15, 34);
-    screen::printText("A to accept ... R to roll again", screen::lineEnd);
-    std::string key = screen::waitForKeyAmong({"a", "A", "r", "R"});
-    playEffect(game, sound::splatWave);
+bool choosesToRollAgain(Session& session) {
+    GameState& game = session.game;
+    screen::Console& console = session.console;
+    console.moveCursor(15, 34);
+    console.printText("A to accept ... R to roll again", screen::lineEnd);
+    std::string key = console.waitForKeyAmong({"a", "A", "r", "R"});
+    playEffect(session, sound::splatWave);
     if (base::lowerLetter(key[0]) == 'r') return true;
     game.round.spinMode = SpinMode::Normal;
-    screen::moveCursor(15, 34);
-    screen::printText(std::string(31, ' '));
+    console.moveCursor(15, 34);
+    console.printText(std::string(31, ' '));
     return false;
 }
 
 // Prompts until the player calls a consonant and returns it in upper case.
 // A vowel clears the box and asks again; keys that are not letters are
 // ignored, since only letters are hidden and anything else would match.
-char callConsonant(const GameState& game) {
+char callConsonant(Session& session) {
+    GameState& game = session.game;
+    screen::Console& console = session.console;
     for (;;) {
-        screen::setColor(15);
-        screen::moveCursor(17, 37);
-        screen::printText("Pick a letter " + game.players.playerNames[game.players.currentPlayer] + "  ");
+        console.setColor(15);
+        console.moveCursor(17, 37);
+        console.printText("Pick a letter " + game.players.playerNames[game.players.currentPlayer] + "  ");
         std::string key;
-        do key = screen::waitForKey();
+        do key = console.waitForKey();
         while (key.size() != 1 || !base::isLetter(key[0]));
         char letter = base::upperLetter(key[0]);
-        screen::setColor(4);
-        screen::printText(std::string(1, letter), screen::lineEnd);
+        console.setColor(4);
+        console.printText(std::string(1, letter), screen::lineEnd);
         if (!isVowel(letter)) return letter;
-        screen::clearMessageArea();
-        showLetterStrip(game);
+        screen::clearMessageArea(console);
+        showLetterStrip(session);
     }
 }
 
-void payForHit(GameState& game) {
+void payForHit(Session& session) {
+    GameState& game = session.game;
+    screen::Console& console = session.console;
     RoundState& round = game.round;
-    showRevealedAnswer(game);
+    showRevealedAnswer(session);
     if (round.spinMode == SpinMode::Double) {
         round.spinAmount = base::wrap16(round.spinAmount * 2);
         round.spinMode = SpinMode::Normal;
     }
     addToScore(game, game.players.currentPlayer, round.spinAmount);
-    screen::setColor(15, 1);
-    screen::moveCursor(resultRow, resultColumn);
-    screen::printText("                WOW!  You won $");
-    screen::printNumber(round.spinAmount);
-    screen::printText("                ", screen::lineEnd);
-    playEffect(game, sound::wowWave);
+    console.setColor(15, 1);
+    console.moveCursor(resultRow, resultColumn);
+    console.printText("                WOW!  You won $");
+    console.printNumber(round.spinAmount);
+    console.printText("                ", screen::lineEnd);
+    playEffect(session, sound::wowWave);
     round.consonantsFound = base::wrap16(round.consonantsFound + 1);
 }
 
-void loseTurnOnMiss(GameState& game) {
-    screen::setColor(15, 1);
-    screen::moveCursor(resultRow, resultColumn);
-    screen::printText("                 DUH!!  No match.                   ", screen::lineEnd);
-    playEffect(game, sound::screamWave);
+void loseTurnOnMiss(Session& session) {
+    GameState& game = session.game;
+    screen::Console& console = session.console;
+    console.setColor(15, 1);
+    console.moveCursor(resultRow, resultColumn);
+    console.printText("                 DUH!!  No match.                   ", screen::lineEnd);
+    playEffect(session, sound::screamWave);
     passTurn(game);
     game.round.spinMode = SpinMode::Normal;
 }
@@ -95,17 +102,18 @@ void strikeFromStrip(RoundState& round, char letter) {
         if (character == letter) character = ' ';
 }
 
-PlayState pickConsonant(GameState& game) {
-    if (game.round.spinMode == SpinMode::Choice && choosesToRollAgain(game)) return PlayState::TurnMenu;
-    char letter = callConsonant(game);
+PlayState pickConsonant(Session& session) {
+    GameState& game = session.game;
+    if (game.round.spinMode == SpinMode::Choice && choosesToRollAgain(session)) return PlayState::TurnMenu;
+    char letter = callConsonant(session);
     if (uncoverLetter(game.round, letter) > 0)
-        payForHit(game);
+        payForHit(session);
     else
-        loseTurnOnMiss(game);
+        loseTurnOnMiss(session);
     strikeFromStrip(game.round, letter);
-    showLetterStrip(game);
-    screen::waitAnyKey(game);
-    screen::showPlayers(game);
+    showLetterStrip(session);
+    waitAnyKey(session);
+    showPlayers(session);
     return PlayState::TurnMenu;
 }
 

@@ -1,12 +1,12 @@
 #pragma once
-#include "game/game_state.h"
+#include "game/session.h"
 #include "game/play_state.h"
 
 namespace game {
 
 // The consonant call after a spin, from the optional accept-or-roll question
 // to the payout. Returns the turn menu.
-PlayState pickConsonant(GameState& game);
+PlayState pickConsonant(Session& session);
 
 // Uncovers every place of letter still hidden: blanks it in remainingLetters,
 // writes it into revealedAnswer, and returns how many places it found.

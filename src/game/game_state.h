@@ -1,22 +1,23 @@
 #pragma once
-// The one record of the game, the turn rule and the failure routes.
+// The one record of the game and the turn rule.
 #include <array>
 #include <cstdint>
 #include <string>
 
+#include "screen/board.h"
+#include "screen/instructions.h"
+
 namespace game {
 
-constexpr int maxPlayers = 4;
-constexpr int wheelSegmentCount = 21;
-constexpr int instructionLineCount = 52;
+constexpr int maxPlayers = screen::playerSlots;
+constexpr int wheelSegmentCount = screen::wheelSegments;
+constexpr int instructionLineCount = screen::instructionLineCount;
 constexpr int jokeCount = 604;
 constexpr int wheelLabelWidth = 11;
 inline const std::string noPlayerName = "No-One";
 inline const std::string freshLetterStrip = " B C D F G H J K L M N P Q R S T U V W X Y Z --- A E I O U ";
 
 enum class SpinMode { Normal = 0, Double = 1, Choice = 2 };
-
-enum class FailureRoute { None, PlayerSetUp, JokeFileError, SkipStep };
 
 // Tables are numbered from 1 as the game counts them; element 0 is unused.
 struct PlayerTable {
@@ -50,18 +51,13 @@ struct GameState {
 // A fresh record as at program start: every slot "No-One" with $0.
 GameState newGameState();
 
-void fillWheelLabels(GameState& game);
+// Puts the 52 instruction lines into the game state.
+void fillInstructionLines(GameState& game);
 
 // The next player's turn, back to player 1 after the last.
 void passTurn(GameState& game);
 
-void setFailureRoute(FailureRoute route);
-FailureRoute failureRoute();
-
 // Adds to a player's score with 16-bit wrap-around.
 void addToScore(GameState& game, int slot, int amount);
-
-// Plays a sound effect when the players asked for sound; returns when done.
-void playEffect(const GameState& game, const char* waveFile);
 
 }  // namespace game

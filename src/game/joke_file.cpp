@@ -25,8 +25,8 @@ std::optional<std::string> readJokeLine(platform::InputFile& file) {
     return std::move(line.text);
 }
 
-std::optional<Joke> readJoke(const std::string& path, int jokeIndex) {
-    std::unique_ptr<platform::InputFile> file = platform::files().openForReading(path);
+std::optional<Joke> readJoke(platform::Files& files, const std::string& path, int jokeIndex) {
+    std::unique_ptr<platform::InputFile> file = files.openForReading(path);
     if (!file) return std::nullopt;
     Joke joke;
     for (int pair = 1; pair <= jokeIndex; ++pair) {

@@ -38,6 +38,6 @@ std::optional<std::string> readJokeLine(platform::InputFile& file);
 // Opens the file, reads it from its start up to joke number jokeIndex
 // (counted from 1) and closes it again. Nothing when it cannot be opened,
 // ends first, or holds a line too long on the way.
-std::optional<Joke> readJoke(const std::string& path, int jokeIndex);
+std::optional<Joke> readJoke(platform::Files& files, const std::string& path, int jokeIndex);
 
 }  // namespace game

@@ -10,23 +10,23 @@
 
 namespace game {
 
-PlayState runPlayState(GameState& game, PlayState state) {
+PlayState runPlayState(Session& session, PlayState state) {
     switch (state) {
-        case PlayState::RoundSetUp: return startRound(game);
-        case PlayState::TurnMenuAfterNewJoke: return turnMenuAfterNewJoke(game);
-        case PlayState::TurnMenu: return turnMenu(game);
-        case PlayState::SpinWheel: return spinWheel(game);
-        case PlayState::PickConsonant: return pickConsonant(game);
-        case PlayState::BuyVowel: return buyVowel(game);
-        case PlayState::SolveJoke: return solveJoke(game);
-        case PlayState::QuitGame: return quitGame(game);
-        case PlayState::JokeFileError: showJokeFileError(game);
+        case PlayState::RoundSetUp: return startRound(session);
+        case PlayState::TurnMenuAfterNewJoke: return turnMenuAfterNewJoke(session);
+        case PlayState::TurnMenu: return turnMenu(session);
+        case PlayState::SpinWheel: return spinWheel(session);
+        case PlayState::PickConsonant: return pickConsonant(session);
+        case PlayState::BuyVowel: return buyVowel(session);
+        case PlayState::SolveJoke: return solveJoke(session);
+        case PlayState::QuitGame: return quitGame(session);
+        case PlayState::JokeFileError: showJokeFileError(session);
     }
     return PlayState::TurnMenu;
 }
 
-void playFrom(GameState& game, PlayState first) {
-    for (PlayState state = first;;) state = runPlayState(game, state);
+void playFrom(Session& session, PlayState first) {
+    for (PlayState state = first;;) state = runPlayState(session, state);
 }
 
 }  // namespace game

@@ -1,13 +1,13 @@
 #pragma once
-#include "game/game_state.h"
+#include "game/session.h"
 #include "game/play_state.h"
 
 namespace game {
 
 // Runs one state of play and returns the one that follows it.
-PlayState runPlayState(GameState& game, PlayState state);
+PlayState runPlayState(Session& session, PlayState state);
 
 // The single loop that hands play from state to state until the program ends.
-[[noreturn]] void playFrom(GameState& game, PlayState first);
+[[noreturn]] void playFrom(Session& session, PlayState first);
 
 }  // namespace game

@@ -1,5 +1,5 @@
 #pragma once
-#include "game/game_state.h"
+#include "game/session.h"
 #include "game/play_state.h"
 
 namespace game {
@@ -7,6 +7,6 @@ namespace game {
 // "Are you sure you want to Quit?": back to the turn menu on "n"; otherwise
 // the offer to save, the farewell sound and the end of the program: with
 // status 0, or 1 and a line on standard error when the save failed.
-PlayState quitGame(GameState& game);
+PlayState quitGame(Session& session);
 
 }  // namespace game

@@ -4,10 +4,7 @@
 #include "game/joke_file.h"
 #include "base/letter_case.h"
 #include "game/prompts.h"
-#include "platform/seams/program_exit.h"
-#include "screen/board.h"
-#include "screen/console.h"
-#include "screen/key_wait.h"
+#include "platform/seams/program_end.h"
 #include "screen/text_effects.h"
 #include "sound/sound_catalogue.h"
 
@@ -17,52 +14,56 @@ namespace {
 constexpr int errorSlidePause = 500;
 constexpr int jokeFileErrorStatus = 1;
 
-int drawJokeNumber() {
-    screen::seedRandom(screen::clockSeconds());
-    return static_cast<int>(screen::nextRandom() * jokeCount) + 1;
+int drawJokeNumber(screen::Console& console) {
+    console.seedRandom(console.clockSeconds());
+    return static_cast<int>(console.nextRandom() * jokeCount) + 1;
 }
 
 // Reads the drawn joke into the round; false when the joke file fails.
-bool readDrawnJoke(GameState& game) {
+bool readDrawnJoke(Session& session) {
+    GameState& game = session.game;
     RoundState& round = game.round;
-    round.jokeIndex = static_cast<std::int16_t>(drawJokeNumber());
-    setFailureRoute(FailureRoute::JokeFileError);
-    std::optional<Joke> joke = readJoke(jokeFileName, round.jokeIndex);
+    round.jokeIndex = static_cast<std::int16_t>(drawJokeNumber(session.console));
+    session.files.failureRoute = FailureRoute::JokeFileError;
+    std::optional<Joke> joke = readJoke(session.files.files, jokeFileName, round.jokeIndex);
     if (!joke) return false;
     round.clueLine = joke->clueLine;
     round.answerLine = base::upperCased(joke->answerLine);
-    setFailureRoute(FailureRoute::SkipStep);
+    session.files.failureRoute = FailureRoute::SkipStep;
     return true;
 }
 
-void askWhetherJokeWillDo() {
-    screen::clearMessageArea();
-    screen::moveCursor(16, 30);
-    screen::setColor(15, 1);
-    screen::printText("Is this question O.K? ...");
-    printBlinkingYesOrNo();
+void askWhetherJokeWillDo(screen::Console& console) {
+    screen::clearMessageArea(console);
+    console.moveCursor(16, 30);
+    console.setColor(15, 1);
+    console.printText("Is this question O.K? ...");
+    printBlinkingYesOrNo(console);
 }
 
 }  // namespace
 
-PlayState startRound(GameState& game) {
-    if (!readDrawnJoke(game)) return PlayState::JokeFileError;
+PlayState startRound(Session& session) {
+    GameState& game = session.game;
+    screen::Console& console = session.console;
+    if (!readDrawnJoke(session)) return PlayState::JokeFileError;
     RoundState& round = game.round;
-    round.revealedAnswer = showClue(game);
+    round.revealedAnswer = showClue(session);
     round.remainingLetters = round.answerLine;
     round.consonantsFound = 0;
     round.consonantsInAnswer = static_cast<std::int16_t>(countConsonants(round.answerLine));
-    askWhetherJokeWillDo();
-    std::string answer = screen::waitForKeyAmong({"y", "n"});
+    askWhetherJokeWillDo(console);
+    std::string answer = console.waitForKeyAmong({"y", "n"});
     round.letterStrip = freshLetterStrip;
-    playEffect(game, sound::splatWave);
+    playEffect(session, sound::splatWave);
     if (answer == "y") return PlayState::TurnMenuAfterNewJoke;
-    screen::drawJokeFrame();
-    screen::clearMessageArea();
+    screen::drawJokeFrame(console);
+    screen::clearMessageArea(console);
     return PlayState::RoundSetUp;
 }
 
-void showJokeFileError(const GameState& game) {
+void showJokeFileError(Session& session) {
+    screen::Console& console = session.console;
     struct ErrorLine {
         int row;
         int foreground;
@@ -76,15 +77,15 @@ void showJokeFileError(const GameState& game) {
         {14, 2, "Send $10 Australian to:"},
         {17, 15, jokeFileHelpLine},
     };
-    screen::clearScreen();
+    console.clearScreen();
     for (const ErrorLine& line : lines) {
-        screen::setColor(line.foreground);
-        screen::titleSlide(line.text, line.row, errorSlidePause);
+        console.setColor(line.foreground);
+        screen::titleSlide(console, line.text, line.row, errorSlidePause);
     }
-    playEffect(game, sound::screamWave);
-    playEffect(game, sound::badStuffWave);
-    screen::waitForKey();
-    platform::endProgram(jokeFileErrorStatus);
+    playEffect(session, sound::screamWave);
+    playEffect(session, sound::badStuffWave);
+    console.waitForKey();
+    throw platform::ProgramEnd{jokeFileErrorStatus};
 }
 
 }  // namespace game

@@ -1,15 +1,15 @@
 #pragma once
-#include "game/game_state.h"
+#include "game/session.h"
 #include "game/play_state.h"
 
 namespace game {
 
 // Draws a joke, shows it and asks whether it will do. Returns the next
 // state: the turn menu, the round set-up again, or the joke-file error.
-PlayState startRound(GameState& game);
+PlayState startRound(Session& session);
 
 // The screen for a missing or short joke file; ends the program on a key.
-[[noreturn]] void showJokeFileError(const GameState& game);
+[[noreturn]] void showJokeFileError(Session& session);
 
 // The distributor line of the joke-file error screen.
 inline const std::string jokeFileHelpLine = "No-one! Chortleon is free: fetch a fresh copy from its source.";

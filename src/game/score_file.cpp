@@ -3,9 +3,6 @@
 #include <algorithm>
 
 #include "game/prompts.h"
-#include "screen/board.h"
-#include "screen/console.h"
-#include "screen/key_wait.h"
 #include "sound/sound_catalogue.h"
 
 namespace game {
@@ -154,19 +151,21 @@ bool readScoreFile(platform::InputFile& file, GameState& game) {
     return true;
 }
 
-ScoreLoadResult loadScoreFile(GameState& game) {
+ScoreLoadResult loadScoreFile(Session& session) {
+    GameState& game = session.game;
+    screen::Console& console = session.console;
     {
-        std::unique_ptr<platform::InputFile> file = platform::files().openForReading(scoreFileName);
+        std::unique_ptr<platform::InputFile> file = session.files.files.openForReading(scoreFileName);
         if (!file || !readScoreFile(*file, game)) return ScoreLoadResult::Failed;
     }
-    screen::clearMessageArea();
-    screen::moveCursor(15, 29);
-    screen::setColor(15, 1);
-    screen::printText("Wanna keep the existing names and scores?", screen::lineEnd);
-    screen::moveCursor(17, 43);
-    printBlinkingYesOrNo();
-    std::string answer = screen::waitForKeyAmong({"y", "n"});
-    playEffect(game, sound::splatWave);
+    screen::clearMessageArea(console);
+    console.moveCursor(15, 29);
+    console.setColor(15, 1);
+    console.printText("Wanna keep the existing names and scores?", screen::lineEnd);
+    console.moveCursor(17, 43);
+    printBlinkingYesOrNo(console);
+    std::string answer = console.waitForKeyAmong({"y", "n"});
+    playEffect(session, sound::splatWave);
     return answer == "y" ? ScoreLoadResult::Kept : ScoreLoadResult::NotKept;
 }
 
@@ -180,8 +179,8 @@ std::string scoreFileText(const GameState& game) {
     return text;
 }
 
-platform::ReplaceOutcome saveScoreFile(const GameState& game) {
-    return platform::files().replaceWhole(scoreFileName, scoreFileText(game));
+platform::ReplaceOutcome saveScoreFile(platform::Files& files, const GameState& game) {
+    return files.replaceWhole(scoreFileName, scoreFileText(game));
 }
 
 }  // namespace game

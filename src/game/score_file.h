@@ -2,7 +2,7 @@
 #include <optional>
 #include <string>
 
-#include "game/game_state.h"
+#include "game/session.h"
 #include "platform/seams/files.h"
 
 namespace game {
@@ -13,7 +13,7 @@ inline const char* const scoreFileName = "scores.txt";
 
 // Reads the saved players into the game and asks whether to keep them.
 // Names and scores read before a failure stay in the game.
-ScoreLoadResult loadScoreFile(GameState& game);
+ScoreLoadResult loadScoreFile(Session& session);
 
 // Reads just the file's players; false on any read failure.
 bool readScoreFile(platform::InputFile& file, GameState& game);
@@ -24,7 +24,7 @@ std::string scoreFileText(const GameState& game);
 
 // Writes the score file. On a failure the old file, if any, stays whole
 // and the outcome says why.
-platform::ReplaceOutcome saveScoreFile(const GameState& game);
+platform::ReplaceOutcome saveScoreFile(platform::Files& files, const GameState& game);
 
 // Reading items the way the score file is read: nothing at the end of the
 // file, on a read error, for a number beyond 16 bits, or for a name wider

@@ -1,5 +1,5 @@
 #pragma once
-#include "game/game_state.h"
+#include "game/session.h"
 #include "game/play_state.h"
 
 namespace game {
@@ -9,7 +9,7 @@ constexpr int solveFieldLength = 57;
 
 // The warning, the typed guess and the verdict. Returns the turn menu, or
 // the next round's set-up after a right guess.
-PlayState solveJoke(GameState& game);
+PlayState solveJoke(Session& session);
 
 // A guess is right when it equals the answer letter for letter, case aside.
 bool guessMatches(const std::string& guess, const std::string& answerLine);

@@ -1,12 +1,10 @@
 #include "game/start_up.h"
 
 #include "game/play_loop.h"
+#include "game/prompts.h"
+#include "game/wheel.h"
 #include "game/round_setup.h"
 #include "game/score_file.h"
-#include "screen/board.h"
-#include "screen/console.h"
-#include "screen/instructions.h"
-#include "screen/key_wait.h"
 #include "screen/line_editor.h"
 #include "screen/text_effects.h"
 #include "sound/sound_catalogue.h"
@@ -26,85 +24,93 @@ int keyNumber(const std::string& key) {
     return 0;
 }
 
-void askAboutSound(GameState& game) {
-    screen::clearScreen();
-    screen::setColor(11, 0);
-    screen::typeOut(soundQuestion, 12, 40, questionPace);
-    screen::setColor(30, 0);
-    screen::titleSlide("Y or N", 14, promptSlidePause);
-    if (screen::waitForKeyAmong({"y", "n"}) == "y") {
+void askAboutSound(Session& session) {
+    GameState& game = session.game;
+    screen::Console& console = session.console;
+    console.clearScreen();
+    console.setColor(11, 0);
+    screen::typeOut(console, soundQuestion, 12, 40, questionPace);
+    console.setColor(30, 0);
+    screen::titleSlide(console, "Y or N", 14, promptSlidePause);
+    if (console.waitForKeyAmong({"y", "n"}) == "y") {
         game.soundEnabled = true;
-        playEffect(game, sound::helloWave);
+        playEffect(session, sound::helloWave);
     }
-    screen::clearScreen();
+    console.clearScreen();
 }
 
-void drawStartBoard(GameState& game) {
+void drawStartBoard(Session& session) {
+    GameState& game = session.game;
+    screen::Console& console = session.console;
     for (int slot = 1; slot <= maxPlayers; ++slot) game.players.playerNames[slot] = noPlayerName;
     fillWheelLabels(game);
-    screen::drawBoard(game);
-    screen::setColor(11, 0);
-    screen::titleSlide(titleBanner, 24, bannerSlidePause);
-    screen::typeOut(boardNotice, 25, 41, questionPace);
+    drawBoard(session);
+    console.setColor(11, 0);
+    screen::titleSlide(console, titleBanner, 24, bannerSlidePause);
+    screen::typeOut(console, boardNotice, 25, 41, questionPace);
 }
 
-std::string askForName(int player) {
+std::string askForName(screen::Console& console, int player) {
     int row = 16 + player;
     for (;;) {
-        screen::moveCursor(row, 25);
-        screen::setColor(7, 1);
-        screen::printText("Name of Player");
-        screen::printNumber(static_cast<std::int16_t>(player));
-        screen::printText("..", screen::lineEnd);
-        screen::setColor(15, 1);
-        std::string name = screen::editLine(row, 45, maxNameLength, "");
+        console.moveCursor(row, 25);
+        console.setColor(7, 1);
+        console.printText("Name of Player");
+        console.printNumber(static_cast<std::int16_t>(player));
+        console.printText("..", screen::lineEnd);
+        console.setColor(15, 1);
+        std::string name = screen::editLine(console, row, 45, maxNameLength, "");
         if (!name.empty()) return name;
     }
 }
 
 }  // namespace
 
-PlayState startUpToFirstRound(GameState& game) {
-    screen::fillInstructionLines(game);
-    askAboutSound(game);
-    drawStartBoard(game);
-    setFailureRoute(FailureRoute::PlayerSetUp);
-    switch (loadScoreFile(game)) {
+PlayState startUpToFirstRound(Session& session) {
+    GameState& game = session.game;
+    fillInstructionLines(game);
+    askAboutSound(session);
+    drawStartBoard(session);
+    session.files.failureRoute = FailureRoute::PlayerSetUp;
+    switch (loadScoreFile(session)) {
         case ScoreLoadResult::Kept:
             game.players.currentPlayer = 1;
             break;
         case ScoreLoadResult::NotKept:
-            screen::clearMessageArea();
-            setUpPlayers(game);
+            screen::clearMessageArea(session.console);
+            setUpPlayers(session);
             game.players.playerScores.fill(0);
             game.players.currentPlayer = 1;
             break;
         case ScoreLoadResult::Failed:
-            setUpPlayers(game);
-            screen::clearMessageArea();
+            setUpPlayers(session);
+            screen::clearMessageArea(session.console);
             break;
     }
-    return startNewGame(game);
+    return startNewGame(session);
 }
 
-void runStartUp(GameState& game) { playFrom(game, startUpToFirstRound(game)); }
+void runStartUp(Session& session) { playFrom(session, startUpToFirstRound(session)); }
 
-void setUpPlayers(GameState& game) {
+void setUpPlayers(Session& session) {
+    GameState& game = session.game;
+    screen::Console& console = session.console;
     PlayerTable& players = game.players;
     for (int slot = 1; slot <= maxPlayers; ++slot) players.playerNames[slot] = noPlayerName;
-    screen::setColor(7, 1);
-    screen::moveCursor(15, 36);
-    screen::printText("How many Players .. (1-4) ");
+    console.setColor(7, 1);
+    console.moveCursor(15, 36);
+    console.printText("How many Players .. (1-4) ");
     int count = 0;
-    while (count < 1 || count > maxPlayers) count = keyNumber(screen::pollKey());
+    while (count < 1 || count > maxPlayers) count = keyNumber(console.pollKey());
     players.playerCount = static_cast<std::int16_t>(count);
-    playEffect(game, sound::splatWave);
-    for (int player = 1; player <= count; ++player) players.playerNames[player] = askForName(player);
+    playEffect(session, sound::splatWave);
+    for (int player = 1; player <= count; ++player) players.playerNames[player] = askForName(console, player);
 }
 
-PlayState startNewGame(GameState& game) {
-    setFailureRoute(FailureRoute::SkipStep);
-    screen::showPlayers(game);
+PlayState startNewGame(Session& session) {
+    GameState& game = session.game;
+    session.files.failureRoute = FailureRoute::SkipStep;
+    showPlayers(session);
     game.players.currentPlayer = 1;
     return PlayState::RoundSetUp;
 }

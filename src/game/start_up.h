@@ -1,5 +1,5 @@
 #pragma once
-#include "game/game_state.h"
+#include "game/session.h"
 #include "game/play_state.h"
 
 namespace game {
@@ -11,15 +11,15 @@ inline const std::string boardNotice = "Chortleon 1.0: spin the wheel, call cons
 
 // The program's entry: the start screens, the board, the players, and then
 // play until the program ends.
-[[noreturn]] void runStartUp(GameState& game);
+[[noreturn]] void runStartUp(Session& session);
 
 // The start screens up to the first round; returns the state play begins in.
-PlayState startUpToFirstRound(GameState& game);
+PlayState startUpToFirstRound(Session& session);
 
 // Asks for the number of players and their names.
-void setUpPlayers(GameState& game);
+void setUpPlayers(Session& session);
 
 // Player 1 starts a new game with the first round.
-PlayState startNewGame(GameState& game);
+PlayState startNewGame(Session& session);
 
 }  // namespace game

@@ -3,7 +3,6 @@
 #include "game/prompts.h"
 #include "screen/board.h"
 #include "screen/box.h"
-#include "screen/console.h"
 #include "screen/instructions.h"
 #include "sound/sound_catalogue.h"
 
@@ -26,65 +25,71 @@ constexpr MenuOption laterOptions[] = {
     {22, "Q", ")uit this cool game"},
 };
 
-void markPlayerOnTurn(const GameState& game) {
+void markPlayerOnTurn(Session& session) {
+    GameState& game = session.game;
+    screen::Console& console = session.console;
     int slot = game.players.currentPlayer;
-    screen::setColor(30, 0);
-    screen::moveCursor(9, screen::playerSlotCentre(slot) - 4);
-    screen::printText("PLAYER " + std::to_string(slot));
+    console.setColor(30, 0);
+    console.moveCursor(9, screen::playerSlotCentre(slot) - 4);
+    console.printText("PLAYER " + std::to_string(slot));
 }
 
 }  // namespace
 
 bool consonantsRemain(const GameState& game) { return game.round.consonantsFound < game.round.consonantsInAnswer; }
 
-void drawMenuBox(const GameState& game) {
-    screen::drawBox(13, 11, 17, 62, 14, 1, screen::FrameStyle::Double);
-    screen::moveCursor(18, 34);
-    screen::setColor(28, 1);
-    screen::printText("SELECT");
-    screen::moveCursor(14, optionColumn);
+void drawMenuBox(Session& session) {
+    GameState& game = session.game;
+    screen::Console& console = session.console;
+    screen::drawBox(console, 13, 11, 17, 62, 14, 1, screen::FrameStyle::Double);
+    console.moveCursor(18, 34);
+    console.setColor(28, 1);
+    console.printText("SELECT");
+    console.moveCursor(14, optionColumn);
     if (consonantsRemain(game)) {
-        printPieces({{optionTextColour, "("}, {optionLetterColour, "R"}, {optionTextColour, ")oll"}});
+        printPieces(console, {{optionTextColour, "("}, {optionLetterColour, "R"}, {optionTextColour, ")oll"}});
     } else {
-        printPieces({{noConsonantsColour, "No more Consonants"}});
+        printPieces(console, {{noConsonantsColour, "No more Consonants"}});
     }
     // Each later line's "(" keeps the colour the line before it left.
     for (const MenuOption& option : laterOptions) {
-        screen::moveCursor(option.row, optionColumn);
-        screen::printText("(");
-        printPieces({{optionLetterColour, option.letter}, {optionTextColour, option.rest}});
+        console.moveCursor(option.row, optionColumn);
+        console.printText("(");
+        printPieces(console, {{optionLetterColour, option.letter}, {optionTextColour, option.rest}});
     }
 }
 
-PlayState turnMenu(GameState& game) {
-    drawMenuBox(game);
-    markPlayerOnTurn(game);
+PlayState turnMenu(Session& session) {
+    GameState& game = session.game;
+    screen::Console& console = session.console;
+    drawMenuBox(session);
+    markPlayerOnTurn(session);
     for (;;) {
-        std::string key = screen::pollKey();
+        std::string key = console.pollKey();
         if (key == "r" && consonantsRemain(game)) {
-            playEffect(game, sound::squeakyWave);
+            playEffect(session, sound::squeakyWave);
             return PlayState::SpinWheel;
         }
         if (key == "b") {
-            playEffect(game, sound::belchWave);
+            playEffect(session, sound::belchWave);
             return PlayState::BuyVowel;
         }
         if (key == "i") {
-            playEffect(game, sound::fartWave);
-            screen::showInstructions(game);
-            drawMenuBox(game);
+            playEffect(session, sound::fartWave);
+            showInstructions(session);
+            drawMenuBox(session);
         }
         if (key == "s") {
-            playEffect(game, sound::quackWave);
+            playEffect(session, sound::quackWave);
             return PlayState::SolveJoke;
         }
         if (key == "q") return PlayState::QuitGame;
     }
 }
 
-PlayState turnMenuAfterNewJoke(GameState& game) {
-    playEffect(game, sound::alrightyWave);
-    return turnMenu(game);
+PlayState turnMenuAfterNewJoke(Session& session) {
+    playEffect(session, sound::alrightyWave);
+    return turnMenu(session);
 }
 
 }  // namespace game

@@ -1,5 +1,5 @@
 #pragma once
-#include "game/game_state.h"
+#include "game/session.h"
 #include "game/play_state.h"
 
 namespace game {
@@ -8,6 +8,6 @@ constexpr int vowelPrice = 500;
 
 // The vowel purchase: the price question, the payment, the vowel and its
 // count. Returns the turn menu, or the wheel when the purchase is declined.
-PlayState buyVowel(GameState& game);
+PlayState buyVowel(Session& session);
 
 }  // namespace game

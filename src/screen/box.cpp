@@ -20,33 +20,33 @@ FrameCharacters frameCharacters(FrameStyle style) {
 
 std::string repeated(char character, int count) { return std::string(count > 0 ? count : 0, character); }
 
-void printEdgeRow(char leftCorner, char fill, char rightCorner, int innerWidth) {
-    printText(" ");
-    printText(std::string(1, leftCorner));
-    printText(repeated(fill, innerWidth));
-    printText(std::string(1, rightCorner));
-    printText(" ", lineEnd);
+void printEdgeRow(Console& console, char leftCorner, char fill, char rightCorner, int innerWidth) {
+    console.printText(" ");
+    console.printText(std::string(1, leftCorner));
+    console.printText(repeated(fill, innerWidth));
+    console.printText(std::string(1, rightCorner));
+    console.printText(" ", lineEnd);
 }
 
 }  // namespace
 
-void drawBox(int row, int height, int column, int width, int foreground, int background, FrameStyle style) {
+void drawBox(Console& console, int row, int height, int column, int width, int foreground, int background, FrameStyle style) {
     FrameCharacters frame = frameCharacters(style);
     int innerWidth = width - 2;
-    setColor(foreground, background);
-    moveCursor(row, column);
-    printEdgeRow(frame.topLeft, frame.horizontal, frame.topRight, innerWidth);
+    console.setColor(foreground, background);
+    console.moveCursor(row, column);
+    printEdgeRow(console, frame.topLeft, frame.horizontal, frame.topRight, innerWidth);
     int middleRows = height - 2 > 0 ? height - 2 : 0;
     for (int offset = 1; offset <= middleRows; ++offset) {
-        moveCursor(row + offset, column);
-        printText(" ");
-        printText(std::string(1, frame.vertical));
-        printText(repeated(' ', innerWidth));
-        printText(std::string(1, frame.vertical));
-        printText(" ", lineEnd);
+        console.moveCursor(row + offset, column);
+        console.printText(" ");
+        console.printText(std::string(1, frame.vertical));
+        console.printText(repeated(' ', innerWidth));
+        console.printText(std::string(1, frame.vertical));
+        console.printText(" ", lineEnd);
     }
-    moveCursor(row + middleRows + 1, column);
-    printEdgeRow(frame.bottomLeft, frame.horizontal, frame.bottomRight, innerWidth);
+    console.moveCursor(row + middleRows + 1, column);
+    printEdgeRow(console, frame.bottomLeft, frame.horizontal, frame.bottomRight, innerWidth);
 }
 
 }  // namespace screen

@@ -16,56 +16,6 @@ constexpr double longPollIdleSeconds = 0.010;
 constexpr int emptyPollsBeforeLongIdle = 100;
 constexpr int lastScrollingRow = 24;
 
-struct ConsoleState {
-    platform::ScreenCells cells{};
-    int row = 1;
-    int column = 1;  // 81 after column 80 was written: the cursor waits beyond the row
-    int foreground = 7;
-    int background = 0;
-    int emptyPollsInARow = 0;
-    ConsoleSeams seams;
-};
-
-ConsoleState console;
-
-platform::Cell blankCell() {
-    platform::Cell cell;
-    cell.character = ' ';
-    cell.foreground = static_cast<std::uint8_t>(console.foreground & 15);
-    cell.background = static_cast<std::uint8_t>(console.background);
-    cell.blink = (console.foreground & 16) != 0;
-    return cell;
-}
-
-void scrollUpperRows() {
-    for (int row = 1; row < lastScrollingRow; ++row) console.cells[row - 1] = console.cells[row];
-    console.cells[lastScrollingRow - 1].fill(blankCell());
-}
-
-void doLineEnd() {
-    console.column = 1;
-    if (console.row >= lastScrollingRow) {
-        console.row = lastScrollingRow;
-        scrollUpperRows();
-    } else {
-        ++console.row;
-    }
-}
-
-void putCharacter(std::uint8_t character) {
-    if (console.column > screenColumns) doLineEnd();
-    platform::Cell cell = blankCell();
-    cell.character = character;
-    console.cells[console.row - 1][console.column - 1] = cell;
-    ++console.column;
-}
-
-// Called whenever the program waits. The display sends only what changed,
-// and uses the call to animate blinking and follow resizes.
-void showScreen() {
-    if (console.seams.display) console.seams.display->present(console.cells);
-}
-
 // Seconds of sleep for each of the counted pauses the game uses; a count
 // not in the table scales with the smallest.
 double pauseSecondsFor(int counts) {
@@ -83,92 +33,130 @@ double pauseSecondsFor(int counts) {
 
 }  // namespace
 
-void attachConsole(const ConsoleSeams& seams) {
-    console = ConsoleState{};
-    console.seams = seams;
-    for (auto& row : console.cells) row.fill(blankCell());
-}
-
-void clearScreen() {
-    for (auto& row : console.cells) row.fill(blankCell());
-    console.row = 1;
-    console.column = 1;
-}
-
-void setColor(int foreground, int background) {
-    console.foreground = foreground & 31;
-    console.background = background & 7;
-}
-
-void setColor(int foreground) { console.foreground = foreground & 31; }
-
-void moveCursor(int row, int column) {
-    // The game never asks for a place off the screen; clamp in case a
-    // hand-made score file brings one.
-    console.row = row < 1 ? 1 : (row > screenRows ? screenRows : row);
-    console.column = column < 1 ? 1 : (column > screenColumns ? screenColumns : column);
-}
-
-void printText(std::string_view text, bool endLine) {
-    int roomLeft = screenColumns + 1 - console.column;
-    if (static_cast<int>(text.size()) > roomLeft && console.column != 1) doLineEnd();
-    for (char character : text) putCharacter(static_cast<std::uint8_t>(character));
-    if (endLine) doLineEnd();
-}
-
 std::string numberText(std::int16_t value) {
     int whole = value;
     std::string digits = std::to_string(whole < 0 ? -whole : whole);
     return (whole < 0 ? "-" : " ") + digits;
 }
 
-void printNumber(std::int16_t value, bool endLine) { printText(numberText(value) + " ", endLine); }
+Console::Console(const ConsoleSeams& seams) : seams_(seams) {
+    for (auto& row : cells_) row.fill(blankCell());
+}
 
-std::string pollKey() {
+platform::Cell Console::blankCell() const {
+    platform::Cell cell;
+    cell.character = ' ';
+    cell.foreground = static_cast<std::uint8_t>(foreground_ & 15);
+    cell.background = static_cast<std::uint8_t>(background_);
+    cell.blink = (foreground_ & 16) != 0;
+    return cell;
+}
+
+void Console::scrollUpperRows() {
+    for (int row = 1; row < lastScrollingRow; ++row) cells_[row - 1] = cells_[row];
+    cells_[lastScrollingRow - 1].fill(blankCell());
+}
+
+void Console::doLineEnd() {
+    column_ = 1;
+    if (row_ >= lastScrollingRow) {
+        row_ = lastScrollingRow;
+        scrollUpperRows();
+    } else {
+        ++row_;
+    }
+}
+
+void Console::putCharacter(std::uint8_t character) {
+    if (column_ > screenColumns) doLineEnd();
+    platform::Cell cell = blankCell();
+    cell.character = character;
+    cells_[row_ - 1][column_ - 1] = cell;
+    ++column_;
+}
+
+// Called whenever the program waits. The display sends only what changed,
+// and uses the call to animate blinking and follow resizes.
+void Console::showScreen() { seams_.display.present(cells_); }
+
+void Console::clearScreen() {
+    for (auto& row : cells_) row.fill(blankCell());
+    row_ = 1;
+    column_ = 1;
+}
+
+void Console::setColor(int foreground, int background) {
+    foreground_ = foreground & 31;
+    background_ = background & 7;
+}
+
+void Console::setColor(int foreground) { foreground_ = foreground & 31; }
+
+void Console::moveCursor(int row, int column) {
+    // The game never asks for a place off the screen; clamp in case a
+    // hand-made score file brings one.
+    row_ = row < 1 ? 1 : (row > screenRows ? screenRows : row);
+    column_ = column < 1 ? 1 : (column > screenColumns ? screenColumns : column);
+}
+
+void Console::printText(std::string_view text, bool endLine) {
+    int roomLeft = screenColumns + 1 - column_;
+    if (static_cast<int>(text.size()) > roomLeft && column_ != 1) doLineEnd();
+    for (char character : text) putCharacter(static_cast<std::uint8_t>(character));
+    if (endLine) doLineEnd();
+}
+
+void Console::printNumber(std::int16_t value, bool endLine) { printText(numberText(value) + " ", endLine); }
+
+std::string Console::pollKey() {
     showScreen();
-    std::string key = console.seams.keyboard->takeKey();
+    std::string key = seams_.keyboard.takeKey();
     if (!key.empty()) {
-        console.emptyPollsInARow = 0;
+        emptyPollsInARow_ = 0;
         return key;
     }
-    bool longWait = ++console.emptyPollsInARow > emptyPollsBeforeLongIdle;
-    console.seams.keyboard->waitForKey(longWait ? longPollIdleSeconds : pollIdleSeconds);
+    bool longWait = ++emptyPollsInARow_ > emptyPollsBeforeLongIdle;
+    seams_.keyboard.waitForKey(longWait ? longPollIdleSeconds : pollIdleSeconds);
     return key;
 }
 
-float clockSeconds() { return base::pcTimerSeconds(console.seams.clock->secondsSinceMidnight()); }
-
-void seedRandom(double value) { console.seams.random->seed(value); }
-
-double nextRandom() { return console.seams.random->next(); }
-
-void countedPause(int counts) {
-    console.emptyPollsInARow = 0;  // an animation runs: its polls stay short
-    showScreen();
-    console.seams.clock->sleepSeconds(pauseSecondsFor(counts));
+std::string Console::waitForKey() {
+    for (;;) {
+        std::string key = pollKey();
+        if (!key.empty()) return key;
+    }
 }
 
-float clockSecondsSince(float start) { return base::secondsAcrossMidnight(start, clockSeconds()); }
+std::string Console::waitForKeyAmong(std::initializer_list<std::string_view> accepted) {
+    for (;;) {
+        std::string key = pollKey();
+        for (std::string_view candidate : accepted)
+            if (key == candidate) return key;
+    }
+}
 
-void waitClockSeconds(float seconds) {
-    console.emptyPollsInARow = 0;
+float Console::clockSeconds() { return base::pcTimerSeconds(seams_.clock.secondsSinceMidnight()); }
+
+float Console::clockSecondsSince(float start) { return base::secondsAcrossMidnight(start, clockSeconds()); }
+
+void Console::waitClockSeconds(float seconds) {
+    emptyPollsInARow_ = 0;
     float start = clockSeconds();
     for (;;) {
         showScreen();
         if (clockSecondsSince(start) >= seconds) return;
-        console.seams.clock->sleepSeconds(pollIdleSeconds);
+        seams_.clock.sleepSeconds(pollIdleSeconds);
     }
 }
 
-void pauseBriefly() {
-    if (console.seams.keyboard) console.seams.keyboard->endIfInterrupted();
-    console.seams.clock->sleepSeconds(pollIdleSeconds);
+void Console::countedPause(int counts) {
+    emptyPollsInARow_ = 0;  // an animation runs: its polls stay short
+    showScreen();
+    seams_.clock.sleepSeconds(pauseSecondsFor(counts));
 }
 
-const platform::ScreenCells& screenCells() { return console.cells; }
-int cursorRow() { return console.row; }
-int cursorColumn() { return console.column; }
-int currentForeground() { return console.foreground; }
-int currentBackground() { return console.background; }
+void Console::seedRandom(double value) { seams_.random.seed(value); }
+
+double Console::nextRandom() { return seams_.random.next(); }
 
 }  // namespace screen

@@ -1,9 +1,10 @@
 #pragma once
-// The console operations every screen is drawn with: an 80x25 buffer of code
-// page 437 cells with a current colour and cursor, printed to by DOS rules,
-// plus the key poll, the clock and the random source. The buffer is handed to
-// the display whenever the program waits, so every step of an animation shows.
+// The console every screen is drawn on: an 80x25 buffer of code page 437
+// cells with a current colour and cursor, printed to by DOS rules, plus the
+// key poll, the clock and the random source. The buffer is handed to the
+// display whenever the program waits, so every step of an animation shows.
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -19,49 +20,71 @@ namespace screen {
 constexpr bool lineEnd = true;
 
 struct ConsoleSeams {
-    platform::Display* display = nullptr;
-    platform::Keyboard* keyboard = nullptr;
-    platform::Clock* clock = nullptr;
-    platform::RandomSource* random = nullptr;
+    platform::Display& display;
+    platform::Keyboard& keyboard;
+    platform::Clock& clock;
+    platform::RandomSource& random;
 };
 
-// Connects the console to its platform and resets the screen, colour (7 on
-// 0) and cursor (row 1, column 1) to their state at program start.
-void attachConsole(const ConsoleSeams& seams);
-
-void clearScreen();
-void setColor(int foreground, int background);
-void setColor(int foreground);  // keeps the background
-void moveCursor(int row, int column);
-void printText(std::string_view text, bool endLine = false);
-void printNumber(std::int16_t value, bool endLine = false);
+// " 5" or "-5": a number as PRINT shows it, without the trailing blank.
 std::string numberText(std::int16_t value);
 
-// "" when no key waits; never blocks for more than about a millisecond.
-std::string pollKey();
-// Seconds since midnight, stepping at the PC timer's 18.2 ticks a second.
-float clockSeconds();
-void seedRandom(double value);
-double nextRandom();
+class Console {
+public:
+    // The screen, colour (7 on 0) and cursor (row 1, column 1) as at
+    // program start.
+    explicit Console(const ConsoleSeams& seams);
 
-// The short pauses between the steps of the slide-in effects and the wheel.
-void countedPause(int counts);
-// Seconds clockSeconds has moved on since start, counting time across
-// midnight too.
-float clockSecondsSince(float start);
-// Waits until clockSeconds has moved on by at least the given seconds,
-// counting a wait that runs past midnight as elapsed time too.
-void waitClockSeconds(float seconds);
+    void clearScreen();
+    void setColor(int foreground, int background);
+    void setColor(int foreground);  // keeps the background
+    void moveCursor(int row, int column);
+    void printText(std::string_view text, bool endLine = false);
+    void printNumber(std::int16_t value, bool endLine = false);
 
-// Lets about a millisecond pass, for loops that watch the clock or a port
-// and read no keys; Ctrl-C and a hang-up still end the program meanwhile.
-void pauseBriefly();
+    // "" when no key waits; never blocks for more than about a millisecond.
+    std::string pollKey();
+    // Calls pollKey until it returns a key, and returns that key.
+    std::string waitForKey();
+    // Calls pollKey until it returns one of the given keys, compared exactly
+    // as typed, and returns it; every other key is ignored.
+    std::string waitForKeyAmong(std::initializer_list<std::string_view> accepted);
 
-// Read-only views for callers and tests.
-const platform::ScreenCells& screenCells();
-int cursorRow();
-int cursorColumn();
-int currentForeground();  // 0-31, 16 and above blinking
-int currentBackground();
+    // Seconds since midnight, stepping at the PC timer's 18.2 ticks a second.
+    float clockSeconds();
+    // Seconds clockSeconds has moved on since start, counting time across
+    // midnight too.
+    float clockSecondsSince(float start);
+    // Waits until clockSeconds has moved on by at least the given seconds,
+    // counting a wait that runs past midnight as elapsed time too.
+    void waitClockSeconds(float seconds);
+    // The short pauses between the steps of the slide-in effects and the wheel.
+    void countedPause(int counts);
+
+    void seedRandom(double value);
+    double nextRandom();
+
+    // Read-only views for callers and tests.
+    const platform::ScreenCells& cells() const { return cells_; }
+    int cursorRow() const { return row_; }
+    int cursorColumn() const { return column_; }
+    int currentForeground() const { return foreground_; }  // 0-31, 16 and above blinking
+    int currentBackground() const { return background_; }
+
+private:
+    platform::Cell blankCell() const;
+    void scrollUpperRows();
+    void doLineEnd();
+    void putCharacter(std::uint8_t character);
+    void showScreen();
+
+    ConsoleSeams seams_;
+    platform::ScreenCells cells_{};
+    int row_ = 1;
+    int column_ = 1;  // 81 after column 80 was written: the cursor waits beyond the row
+    int foreground_ = 7;
+    int background_ = 0;
+    int emptyPollsInARow_ = 0;
+};
 
 }  // namespace screen

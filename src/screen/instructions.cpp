@@ -1,13 +1,13 @@
 #include "screen/instructions.h"
 
+#include <array>
+
 #include "screen/board.h"
-#include "screen/console.h"
-#include "screen/key_wait.h"
 
 namespace screen {
 namespace {
 
-constexpr std::array<const char*, game::instructionLineCount> instructionText = {
+constexpr std::array<const char*, instructionLineCount> instructionText = {
     "CHORTLEON - the party game of jokes and punch lines.",
     "You are given the first line of a joke and you must try to",
     "guess the answer by guessing consonants for various dollar",
@@ -66,42 +66,41 @@ constexpr int pageFirstRow = 14, pageRows = 9, pageColumn = 20, pageWidth = 58;
 constexpr int fullPages = 5;
 constexpr int lastPageFirstLine = 46, lastPageColumn = 40;
 
-void blankPageArea() {
+void blankPageArea(Console& console) {
     for (int row = pageFirstRow; row < pageFirstRow + pageRows; ++row) {
-        moveCursor(row, pageColumn);
-        printText(std::string(pageWidth, ' '), lineEnd);
+        console.moveCursor(row, pageColumn);
+        console.printText(std::string(pageWidth, ' '), lineEnd);
     }
 }
 
 }  // namespace
 
-void fillInstructionLines(game::GameState& game) {
-    for (int line = 1; line <= game::instructionLineCount; ++line) game.instructionLines[line] = instructionText[line - 1];
+std::string_view instructionLine(int line) { return instructionText.at(line - 1); }
+
+void showInstructionHeading(Console& console) {
+    clearMessageArea(console);
+    console.setColor(15, 1);
+    console.moveCursor(23, 42);
+    console.printText("Press any key", lineEnd);
+    console.setColor(7, 1);
 }
 
-void showInstructions(const game::GameState& game) {
-    clearMessageArea();
-    setColor(15, 1);
-    moveCursor(23, 42);
-    printText("Press any key", lineEnd);
-    setColor(7, 1);
-    int firstLine = 1;
-    for (int page = 1; page <= fullPages; ++page) {
-        blankPageArea();
+void showInstructionPage(Console& console, InstructionLines lines, int page) {
+    if (page <= fullPages) {
+        blankPageArea(console);
+        int firstLine = 1 + (page - 1) * pageRows;
         for (int offset = 0; offset < pageRows; ++offset) {
-            moveCursor(pageFirstRow + offset, pageColumn);
-            printText(game.instructionLines[firstLine + offset], lineEnd);
+            console.moveCursor(pageFirstRow + offset, pageColumn);
+            console.printText(lines[firstLine + offset], lineEnd);
         }
-        firstLine += pageRows;
-        waitForKeyWithSplat(game);
+        return;
     }
-    setColor(15, 1);
-    blankPageArea();
-    for (int line = lastPageFirstLine; line <= game::instructionLineCount; ++line) {
-        moveCursor(pageFirstRow + line - lastPageFirstLine, lastPageColumn);
-        printText(game.instructionLines[line], lineEnd);
+    console.setColor(15, 1);
+    blankPageArea(console);
+    for (int line = lastPageFirstLine; line <= instructionLineCount; ++line) {
+        console.moveCursor(pageFirstRow + line - lastPageFirstLine, lastPageColumn);
+        console.printText(lines[line], lineEnd);
     }
-    waitForKeyWithSplat(game);
 }
 
 }  // namespace screen

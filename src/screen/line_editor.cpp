@@ -2,7 +2,6 @@
 
 #include "base/letter_case.h"
 #include "screen/console.h"
-#include "screen/key_wait.h"
 
 namespace screen {
 namespace {
@@ -13,15 +12,15 @@ constexpr unsigned char firstTypeable = 32, lastTypeable = 122;
 
 // The field as it stands. At one short of full the text is shown as typed,
 // so the character that brought it there keeps its case.
-void showField(int row, int column, int maxLength, std::string& text) {
+void showField(Console& console, int row, int column, int maxLength, std::string& text) {
     int length = static_cast<int>(text.size());
     if (length != maxLength - 1) text = base::upperCased(text);
-    moveCursor(row, column);
-    setColor(textColour, fieldBackground);
-    printText(text, length == maxLength);
+    console.moveCursor(row, column);
+    console.setColor(textColour, fieldBackground);
+    console.printText(text, length == maxLength);
     if (length == maxLength) return;
-    setColor(cursorColour, fieldBackground);
-    printText(length == maxLength - 1 ? "_" : "_ ", lineEnd);
+    console.setColor(cursorColour, fieldBackground);
+    console.printText(length == maxLength - 1 ? "_" : "_ ", lineEnd);
 }
 
 bool isTypeable(const std::string& key) {
@@ -32,10 +31,10 @@ bool isTypeable(const std::string& key) {
 
 }  // namespace
 
-std::string editLine(int row, int column, int maxLength, std::string text) {
+std::string editLine(Console& console, int row, int column, int maxLength, std::string text) {
     for (;;) {
-        showField(row, column, maxLength, text);
-        std::string key = waitForKey();
+        showField(console, row, column, maxLength, text);
+        std::string key = console.waitForKey();
         if (key[0] == escapeKey || key == std::string(1, enterKey)) break;
         if (!isTypeable(key)) continue;
         if (key[0] == backspaceKey) {
@@ -45,10 +44,10 @@ std::string editLine(int row, int column, int maxLength, std::string text) {
         text += key;
         if (static_cast<int>(text.size()) > maxLength) text.resize(maxLength);
     }
-    moveCursor(row, column);
-    setColor(textColour, fieldBackground);
-    printText(text);
-    printText(" ", lineEnd);
+    console.moveCursor(row, column);
+    console.setColor(textColour, fieldBackground);
+    console.printText(text);
+    console.printText(" ", lineEnd);
     return text;
 }
 

@@ -3,7 +3,6 @@
 #include <array>
 #include <cmath>
 
-#include "screen/console.h"
 #include "sound/sound_card.h"
 
 namespace sound {
@@ -81,10 +80,10 @@ float terminalCountLimit(std::int16_t length, std::uint8_t constant) {
 bool waitForTerminalCount(const DmaChannelPorts& ports, float limitSeconds) {
     platform::PortIo& bus = cardBus();
     bus.in(ports.status);
-    float start = screen::clockSeconds();
+    float start = cardClockSeconds();
     while ((bus.in(ports.status) & ports.statusBit) == 0) {
-        if (screen::clockSecondsSince(start) > limitSeconds) return false;
-        screen::pauseBriefly();
+        if (cardClockSecondsSince(start) > limitSeconds) return false;
+        cardPauseBriefly();
     }
     return true;
 }

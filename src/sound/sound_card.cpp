@@ -6,7 +6,7 @@
 #include <string>
 
 #include "base/letter_case.h"
-#include "screen/console.h"
+#include "base/pc_timer.h"
 
 namespace sound {
 namespace {
@@ -16,6 +16,7 @@ constexpr int portMeaningNoPort = 203;
 constexpr float resetSettleSeconds = 0.1f, resetAnswerLimitSeconds = 1.0f;
 
 SoundCardConfig config;
+CardWaits waits;
 platform::PortIo* installedBus = nullptr;
 platform::DmaMemory* installedMemory = nullptr;
 
@@ -77,6 +78,15 @@ std::int16_t channelNumber(double value) {
 
 SoundCardConfig& soundCardConfig() { return config; }
 
+void installCardWaits(CardWaits installed) { waits = std::move(installed); }
+CardWaits& cardWaits() { return waits; }
+float cardClockSeconds() { return base::pcTimerSeconds(waits.clock->secondsSinceMidnight()); }
+float cardClockSecondsSince(float start) { return base::secondsAcrossMidnight(start, cardClockSeconds()); }
+void cardPauseBriefly() {
+    if (waits.keyboard) waits.keyboard->endIfInterrupted();
+    waits.clock->sleepSeconds(0.001);
+}
+
 void installSoundCard(platform::PortIo* bus, platform::DmaMemory* memory) {
     installedBus = bus;
     installedMemory = memory;
@@ -105,11 +115,11 @@ std::int16_t readBlasterSettings() {
 }
 
 void waitSeconds(float seconds) {
-    float start = screen::clockSeconds();
+    float start = cardClockSeconds();
     for (;;) {
-        float now = screen::clockSeconds();
+        float now = cardClockSeconds();
         if (now - start >= seconds || now < start) return;
-        screen::pauseBriefly();
+        cardPauseBriefly();
     }
 }
 
@@ -118,13 +128,13 @@ bool resetDsp() {
     bus.out(cardPort(resetPortOffset), 1);
     waitSeconds(resetSettleSeconds);
     bus.out(cardPort(resetPortOffset), 0);
-    float start = screen::clockSeconds();
+    float start = cardClockSeconds();
     bool timedOut = false;
     for (;;) {
-        if (screen::clockSecondsSince(start) > resetAnswerLimitSeconds) timedOut = true;
+        if (cardClockSecondsSince(start) > resetAnswerLimitSeconds) timedOut = true;
         bool answered = (bus.in(cardPort(readStatusOffset)) & dataWaitingBit) != 0;
         if (answered || timedOut) break;
-        screen::pauseBriefly();
+        cardPauseBriefly();
     }
     if (timedOut) return false;
     return bus.in(cardPort(readDataOffset)) == resetAnswer;
@@ -132,10 +142,10 @@ bool resetDsp() {
 
 bool writeDsp(int value) {
     platform::PortIo& bus = cardBus();
-    float start = screen::clockSeconds();
+    float start = cardClockSeconds();
     while (bus.in(cardPort(writeStatusOffset)) & busyBit) {
-        if (screen::clockSecondsSince(start) > cardWaitLimitSeconds) return false;
-        screen::pauseBriefly();
+        if (cardClockSecondsSince(start) > cardWaitLimitSeconds) return false;
+        cardPauseBriefly();
     }
     bus.out(cardPort(writeStatusOffset), static_cast<std::uint8_t>(value & 0xFF));
     return true;

@@ -5,8 +5,25 @@
 
 #include "platform/seams/dma_memory.h"
 #include "platform/seams/port_io.h"
+#include "platform/seams/clock.h"
+#include "platform/seams/keyboard.h"
+#include <functional>
+#include <string>
 
 namespace sound {
+
+// Interim wiring of the card's waits and messages.
+struct CardWaits {
+    platform::Clock* clock = nullptr;
+    platform::Keyboard* keyboard = nullptr;
+    std::function<void(const std::string&)> printLine;
+    std::function<bool()> noFailureRoute;
+};
+void installCardWaits(CardWaits waits);
+CardWaits& cardWaits();
+float cardClockSeconds();
+float cardClockSecondsSince(float start);
+void cardPauseBriefly();
 
 struct SoundCardConfig {
     std::int16_t basePort = 0;

@@ -3,10 +3,8 @@
 #include <algorithm>
 #include <memory>
 
-#include "game/game_state.h"
 #include "platform/seams/files.h"
-#include "platform/seams/program_exit.h"
-#include "screen/console.h"
+#include "platform/seams/program_end.h"
 #include "sound/dma_block.h"
 #include "sound/sound_card.h"
 #include "sound/wave_header.h"
@@ -20,8 +18,8 @@ constexpr std::uint8_t nonSpecificEndOfInterrupt = 0x20;
 constexpr int soundFailureStatus = 1;
 
 [[noreturn]] void endWithMessage(const std::string& message) {
-    screen::printText(message, screen::lineEnd);
-    platform::endProgram(soundFailureStatus, message);
+    cardWaits().printLine(message);
+    throw platform::ProgramEnd{soundFailureStatus, message};
 }
 
 void checkCardSettings() {
@@ -39,8 +37,8 @@ void checkCardSettings() {
 void checkFolderOf(const std::string& path) {
     std::string folder = platform::folderOf(path);
     if (folder.empty() || platform::files().exists(folder)) return;
-    if (game::failureRoute() == game::FailureRoute::None)
-        platform::endProgram(soundFailureStatus, "chortleon: cannot open " + path + ": the folder " + folder + " is missing");
+    if (cardWaits().noFailureRoute())
+        throw platform::ProgramEnd{soundFailureStatus, "chortleon: cannot open " + path + ": the folder " + folder + " is missing"};
     endWithMessage("Bad Wave File Format");
 }
 

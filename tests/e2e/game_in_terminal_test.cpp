@@ -9,6 +9,7 @@
 
 #include "e2e/tmux_terminal.h"
 #include "game/game_state.h"
+#include "game/wheel.h"
 #include "sound/wave_bytes.h"
 #include "support/headless_game.h"
 

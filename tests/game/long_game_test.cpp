@@ -33,11 +33,11 @@ TEST_F(RoundTest, ThousandsOfActionsKeepStackAndHeapFlat) {
     }
     std::vector<Sample> glassBreaks;
     std::size_t soundCount = 0;
-    sound::installWavePlayer([&](const std::string& file) {
+    headless.session.playWave = [&](const std::string& file) {
         ++soundCount;
         if (file != "wavs\\glassbrk.wav") return;
         glassBreaks.push_back({reinterpret_cast<std::uintptr_t>(__builtin_frame_address(0)), mallinfo2().uordblks});
-    });
+    };
     EXPECT_EQ(playRound(), Ending::ScriptEnded);
     EXPECT_TRUE(headless.keys.empty()) << "the whole script was played";
     ASSERT_EQ(glassBreaks.size(), static_cast<std::size_t>(cycles));

@@ -79,14 +79,14 @@ TEST_F(Quit, ASaveThatFailsIsReportedAfterTheFarewellWithStatusOne) {
                           Case{"folder", "chortleon: scores not saved: cannot replace scores.txt: Is a directory"}}) {
         FullDisk fullDisk;
         bool diskIsFull = std::string(c.how) == "disk full";
-        if (diskIsFull) platform::installFiles(&fullDisk);
+        if (diskIsFull) headless.filesFrom.target = &fullDisk;
         if (!diskIsFull) {
             std::filesystem::remove(folder.path() / "scores.txt");
             std::filesystem::create_directory(folder.path() / "scores.txt");
         }
         headless.sounds.clear();
         EXPECT_EQ(quitWith("yy"), Ending::ProgramEnded) << c.how;
-        platform::installFiles(nullptr);
+        headless.filesFrom.target = &headless.files;
         EXPECT_EQ(headless.exitStatus, 1) << c.how;
         EXPECT_EQ(headless.errorReport, c.line);
         EXPECT_EQ(headless.sounds, (std::vector<std::string>{"wavs\\splat.wav", "wavs\\beback.wav"})) << c.how;

@@ -8,6 +8,7 @@
 #include <numeric>
 
 #include "game/start_up.h"
+#include "game/wheel.h"
 #include "screen/board.h"
 #include "screen/console.h"
 #include "support/fixed_frames.h"
@@ -53,17 +54,17 @@ TEST(RandomPlay, TheFrameCheckSeesAScrollAndAFrameOverwritten) {
     for (const Damage& damage : damages) {
         testing_support::HeadlessGame headless;
         game::fillWheelLabels(headless.game);
-        screen::drawBoard(headless.game);
-        screen::moveCursor(24, 24);
-        screen::printText(game::titleBanner);
-        screen::moveCursor(25, 3);
-        screen::printText(game::boardNotice);
-        EXPECT_EQ(lines(testing_support::misplacedFramePieces(testing_support::boardTextOf(screen::screenCells()))), "");
+        game::drawBoard(headless.session);
+        headless.console.moveCursor(24, 24);
+        headless.console.printText(game::titleBanner);
+        headless.console.moveCursor(25, 3);
+        headless.console.printText(game::boardNotice);
+        EXPECT_EQ(lines(testing_support::misplacedFramePieces(testing_support::boardTextOf(headless.console.cells()))), "");
 
-        screen::moveCursor(damage.row, damage.column);
-        screen::printText(damage.text, damage.lineEnd);
+        headless.console.moveCursor(damage.row, damage.column);
+        headless.console.printText(damage.text, damage.lineEnd);
         std::vector<std::string> misplaced =
-            testing_support::misplacedFramePieces(testing_support::boardTextOf(screen::screenCells()));
+            testing_support::misplacedFramePieces(testing_support::boardTextOf(headless.console.cells()));
         ASSERT_FALSE(misplaced.empty()) << damage.what;
         EXPECT_TRUE(misplaced.front().starts_with(damage.firstMisplaced)) << damage.what << ": " << misplaced.front();
     }

@@ -9,6 +9,11 @@
 
 namespace {
 
+platform::ReplaceOutcome saveToHostFiles(const game::GameState& game) {
+    platform::HostFiles files;
+    return game::saveScoreFile(files, game);
+}
+
 using testing_support::Ending;
 using testing_support::HeadlessGame;
 using testing_support::TemporaryFolder;
@@ -35,7 +40,7 @@ TEST_P(ScoreFileReading, GivesTheseNamesAndScores) {
     HeadlessGame headless;
     headless.keys.press("y");
     ScoreLoadResult result = ScoreLoadResult::Failed;
-    headless.run([&] { result = game::loadScoreFile(headless.game); });
+    headless.run([&] { result = game::loadScoreFile(headless.session); });
     EXPECT_EQ(result, c.readable ? ScoreLoadResult::Kept : ScoreLoadResult::Failed);
     EXPECT_EQ(headless.game.players.playerCount, c.playerCount);
     for (int slot = 1; slot <= 4; ++slot) {
@@ -90,7 +95,7 @@ TEST(ScoreFileNumbers, JudgedByTheirValue) {
                           Case{std::string(100000, '9'), std::nullopt}}) {
         TemporaryFolder folder;
         folder.write("scores.txt", c.item + " \r\n");
-        std::unique_ptr<platform::InputFile> file = platform::files().openForReading("scores.txt");
+        std::unique_ptr<platform::InputFile> file = platform::HostFiles().openForReading("scores.txt");
         std::optional<std::int16_t> value = game::readNumberItem(*file);
         ASSERT_EQ(value.has_value(), c.value.has_value()) << c.item.substr(0, 30);
         if (value) {
@@ -128,10 +133,10 @@ TEST(ScoreFileText, SavedPlayersReadBackAsTheyWere) {
     saved.players.playerCount = 4;
     saved.players.playerNames = {"", "Ann", "Comma, Name", "  spaced", "-32768"};
     saved.players.playerScores = {0, 32767, -32768, 1, 0};
-    game::saveScoreFile(saved);
+    saveToHostFiles(saved);
     headless.keys.press("y");
     ScoreLoadResult result = ScoreLoadResult::Failed;
-    headless.run([&] { result = game::loadScoreFile(headless.game); });
+    headless.run([&] { result = game::loadScoreFile(headless.session); });
     EXPECT_EQ(result, ScoreLoadResult::Kept);
     EXPECT_EQ(headless.game.players.playerCount, 4);
     EXPECT_EQ(headless.game.players.playerNames[2], "Comma, Name");
@@ -158,11 +163,11 @@ TEST(ScoreFileNames, EveryPlayerAndScoreSurvivesASave) {
         saved.players.playerCount = 2;
         saved.players.playerNames = {"", c.name, "Zed"};
         saved.players.playerScores = {0, -1234, 4321};
-        ASSERT_TRUE(game::saveScoreFile(saved).done());
+        ASSERT_TRUE(saveToHostFiles(saved).done());
         HeadlessGame headless;
         headless.keys.press("y");
         ScoreLoadResult result = ScoreLoadResult::Failed;
-        headless.run([&] { result = game::loadScoreFile(headless.game); });
+        headless.run([&] { result = game::loadScoreFile(headless.session); });
         EXPECT_EQ(result, ScoreLoadResult::Kept) << c.name;
         EXPECT_EQ(headless.game.players.playerCount, 2) << c.name;
         EXPECT_EQ(headless.game.players.playerNames[1], c.readBack);
@@ -179,7 +184,7 @@ TEST(ScoreFileSaving, AFailedSaveLeavesTheOldFileWhole) {
     game::GameState game = game::newGameState();
     game.players.playerCount = 1;
     game.players.playerNames[1] = "New";
-    EXPECT_EQ(game::saveScoreFile(game).failure, "cannot create scores.txt.new: File exists");
+    EXPECT_EQ(saveToHostFiles(game).failure, "cannot create scores.txt.new: File exists");
     EXPECT_EQ(folder.read("scores.txt"), " 1 \r\nOld\r\n 5 \r\n");
 }
 
@@ -189,7 +194,7 @@ TEST(ScoreFileSaving, AFolderWhereTheFileShouldGoIsTheReason) {
     game::GameState game = game::newGameState();
     game.players.playerCount = 1;
     game.players.playerNames[1] = "New";
-    EXPECT_EQ(game::saveScoreFile(game).failure, "cannot replace scores.txt: Is a directory");
+    EXPECT_EQ(saveToHostFiles(game).failure, "cannot replace scores.txt: Is a directory");
     EXPECT_TRUE(std::filesystem::is_directory(folder.path() / "scores.txt"));
     EXPECT_FALSE(folder.exists("scores.txt.new")) << "no half-written file is left behind";
 }

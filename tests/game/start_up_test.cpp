@@ -97,7 +97,7 @@ TEST_F(StartUp, NamesAskedAgainWhenEmptyAndTheFirstRoundStartsForPlayerOne) {
     EXPECT_EQ(players.playerNames[4], "No-One");
     EXPECT_EQ(players.currentPlayer, 1);
     for (int slot = 1; slot <= 4; ++slot) EXPECT_EQ(players.playerScores[slot], 0);
-    EXPECT_EQ(game::failureRoute(), game::FailureRoute::SkipStep);
+    EXPECT_EQ(headless.session.files.failureRoute, game::FailureRoute::SkipStep);
     EXPECT_EQ(headless.sounds, (std::vector<std::string>{"wavs\\hello.wav", "wavs\\splat.wav"}));
     EXPECT_EQ(headless.text(10, 24, 3), "ANN") << "the panel shows the new names";
     EXPECT_EQ(headless.text(17, 25, 19), std::string(19, ' ')) << "the prompts were cleared away";

@@ -16,132 +16,132 @@ TEST(NumberText, SignPositionDigitsAndTrailingBlank) {
     };
     for (const Case& c : {Case{0, " 0 "}, Case{-5, "-5 "}, Case{500, " 500 "}, Case{-32768, "-32768 "},
                           Case{32767, " 32767 "}}) {
-        screen::clearScreen();
-        screen::moveCursor(3, 10);
-        screen::printNumber(c.value);
+        headless.console.clearScreen();
+        headless.console.moveCursor(3, 10);
+        headless.console.printNumber(c.value);
         EXPECT_EQ(headless.text(3, 10, static_cast<int>(c.printed.size())), c.printed) << c.value;
-        EXPECT_EQ(screen::cursorColumn(), 10 + static_cast<int>(c.printed.size()));
+        EXPECT_EQ(headless.console.cursorColumn(), 10 + static_cast<int>(c.printed.size()));
         EXPECT_EQ(screen::numberText(c.value), c.printed.substr(0, c.printed.size() - 1));
     }
 }
 
 TEST(PrintingRules, ItemThatDoesNotFitStartsOnTheNextRow) {
     HeadlessGame headless;
-    screen::moveCursor(5, 76);
-    screen::printText("ABCDEF");
+    headless.console.moveCursor(5, 76);
+    headless.console.printText("ABCDEF");
     EXPECT_EQ(headless.text(6, 1, 6), "ABCDEF");
     EXPECT_EQ(headless.text(5, 76, 5), "     ");
-    EXPECT_EQ(screen::cursorRow(), 6);
-    EXPECT_EQ(screen::cursorColumn(), 7);
+    EXPECT_EQ(headless.console.cursorRow(), 6);
+    EXPECT_EQ(headless.console.cursorColumn(), 7);
 }
 
 TEST(PrintingRules, ItemTooLongForAnyRowWrapsFromColumnOne) {
     HeadlessGame headless;
-    screen::moveCursor(2, 1);
-    screen::printText(std::string(85, 'x'));
+    headless.console.moveCursor(2, 1);
+    headless.console.printText(std::string(85, 'x'));
     EXPECT_EQ(headless.text(2, 1, 80), std::string(80, 'x'));
     EXPECT_EQ(headless.text(3, 1, 6), "xxxxx ");
 }
 
 TEST(PrintingRules, ColumnEightyThenLineEndMovesDownOneRowOnly) {
     HeadlessGame headless;
-    screen::moveCursor(7, 71);
-    screen::printText("0123456789", screen::lineEnd);
+    headless.console.moveCursor(7, 71);
+    headless.console.printText("0123456789", screen::lineEnd);
     EXPECT_EQ(headless.text(7, 71, 10), "0123456789");
-    EXPECT_EQ(screen::cursorRow(), 8);
-    EXPECT_EQ(screen::cursorColumn(), 1);
+    EXPECT_EQ(headless.console.cursorRow(), 8);
+    EXPECT_EQ(headless.console.cursorColumn(), 1);
 }
 
 TEST(PrintingRules, CharacterAfterColumnEightyGoesToTheNextRow) {
     HeadlessGame headless;
-    screen::moveCursor(7, 80);
-    screen::printText("A");
-    screen::printText("B");
+    headless.console.moveCursor(7, 80);
+    headless.console.printText("A");
+    headless.console.printText("B");
     EXPECT_EQ(headless.text(7, 80, 1), "A");
     EXPECT_EQ(headless.text(8, 1, 1), "B");
 }
 
 TEST(PrintingRules, LineEndOnTheLastRowsScrollsRowsOneToTwentyFourOnly) {
     HeadlessGame headless;
-    screen::setColor(7, 0);
-    screen::moveCursor(1, 1);
-    screen::printText("top");
-    screen::moveCursor(2, 1);
-    screen::printText("second");
-    screen::moveCursor(25, 1);
-    screen::printText("notice");
-    screen::setColor(15, 4);
-    screen::moveCursor(24, 1);
-    screen::printText("bottom", screen::lineEnd);
+    headless.console.setColor(7, 0);
+    headless.console.moveCursor(1, 1);
+    headless.console.printText("top");
+    headless.console.moveCursor(2, 1);
+    headless.console.printText("second");
+    headless.console.moveCursor(25, 1);
+    headless.console.printText("notice");
+    headless.console.setColor(15, 4);
+    headless.console.moveCursor(24, 1);
+    headless.console.printText("bottom", screen::lineEnd);
     EXPECT_EQ(headless.text(1, 1, 6), "second");
     EXPECT_EQ(headless.text(23, 1, 6), "bottom");
     EXPECT_EQ(headless.text(24, 1, 6), "      ");
     EXPECT_EQ(headless.cell(24, 1).background, 4) << "the new row is blank in the current colour";
     EXPECT_EQ(headless.text(25, 1, 6), "notice");
-    EXPECT_EQ(screen::cursorRow(), 24);
+    EXPECT_EQ(headless.console.cursorRow(), 24);
 
-    screen::moveCursor(25, 10);
-    screen::printText("x", screen::lineEnd);
+    headless.console.moveCursor(25, 10);
+    headless.console.printText("x", screen::lineEnd);
     EXPECT_EQ(headless.text(25, 1, 10), "notice   x") << "row 25 never scrolls";
     EXPECT_EQ(headless.text(22, 1, 6), "bottom");
-    EXPECT_EQ(screen::cursorRow(), 24);
+    EXPECT_EQ(headless.console.cursorRow(), 24);
 }
 
 TEST(Colours, BlinkingForegroundsAndBackgroundsModuloEight) {
     HeadlessGame headless;
-    screen::setColor(30, 11);
-    screen::moveCursor(1, 1);
-    screen::printText("Y");
+    headless.console.setColor(30, 11);
+    headless.console.moveCursor(1, 1);
+    headless.console.printText("Y");
     const platform::Cell& cell = headless.cell(1, 1);
     EXPECT_EQ(cell.foreground, 14);
     EXPECT_TRUE(cell.blink);
     EXPECT_EQ(cell.background, 3);
-    screen::setColor(12);
-    EXPECT_EQ(screen::currentBackground(), 3) << "a foreground alone keeps the background";
+    headless.console.setColor(12);
+    EXPECT_EQ(headless.console.currentBackground(), 3) << "a foreground alone keeps the background";
 }
 
 TEST(ClearScreen, BlanksInTheCurrentColourAndHomesTheCursor) {
     HeadlessGame headless;
-    screen::moveCursor(9, 9);
-    screen::printText("junk");
-    screen::setColor(7, 1);
-    screen::clearScreen();
+    headless.console.moveCursor(9, 9);
+    headless.console.printText("junk");
+    headless.console.setColor(7, 1);
+    headless.console.clearScreen();
     EXPECT_EQ(headless.row(9), std::string(80, ' '));
     EXPECT_EQ(headless.cell(25, 80).background, 1);
-    EXPECT_EQ(screen::cursorRow(), 1);
-    EXPECT_EQ(screen::cursorColumn(), 1);
+    EXPECT_EQ(headless.console.cursorRow(), 1);
+    EXPECT_EQ(headless.console.cursorColumn(), 1);
 }
 
 TEST(PollKey, ReturnsAtOnceWithNothingTypedAndKeysInOrder) {
     HeadlessGame headless;
-    float before = screen::clockSeconds();
-    EXPECT_EQ(screen::pollKey(), "");
-    EXPECT_LT(screen::clockSeconds() - before, 0.1f) << "an empty poll idles about a millisecond at most";
+    float before = headless.console.clockSeconds();
+    EXPECT_EQ(headless.console.pollKey(), "");
+    EXPECT_LT(headless.console.clockSeconds() - before, 0.1f) << "an empty poll idles about a millisecond at most";
     headless.keys.press("a").press(std::string("\0H", 2));
-    EXPECT_EQ(screen::pollKey(), "a");
-    EXPECT_EQ(screen::pollKey(), std::string("\0H", 2));
+    EXPECT_EQ(headless.console.pollKey(), "a");
+    EXPECT_EQ(headless.console.pollKey(), std::string("\0H", 2));
 }
 
 TEST(PollKey, ShowsTheScreenWhileWaiting) {
     HeadlessGame headless;
-    screen::moveCursor(4, 4);
-    screen::printText("shown");
-    screen::pollKey();
+    headless.console.moveCursor(4, 4);
+    headless.console.printText("shown");
+    headless.console.pollKey();
     EXPECT_EQ(testing_support::textAt(headless.display.shown, 4, 4, 5), "shown");
 }
 
 TEST(Clock, StepsInTimerTicksAndWaitsAcrossMidnight) {
     HeadlessGame headless;
     headless.clock = testing_support::VirtualClock(100.0);
-    float first = screen::clockSeconds();
+    float first = headless.console.clockSeconds();
     headless.clock.advance(0.01);
-    EXPECT_EQ(screen::clockSeconds(), first) << "a hundredth of a second is less than a tick";
+    EXPECT_EQ(headless.console.clockSeconds(), first) << "a hundredth of a second is less than a tick";
     headless.clock.advance(0.05);
-    EXPECT_GT(screen::clockSeconds(), first);
+    EXPECT_GT(headless.console.clockSeconds(), first);
 
     headless.clock = testing_support::VirtualClock(86399.9);
-    screen::waitClockSeconds(0.5f);
-    EXPECT_LT(screen::clockSeconds(), 1.0f) << "the wait ended after midnight";
+    headless.console.waitClockSeconds(0.5f);
+    EXPECT_LT(headless.console.clockSeconds(), 1.0f) << "the wait ended after midnight";
 }
 
 TEST(RandomSource, SameSeedSameSequenceInUnitRange) {

@@ -4,7 +4,8 @@
 #include "screen/board.h"
 #include "screen/box.h"
 #include "screen/console.h"
-#include "screen/key_wait.h"
+#include "game/prompts.h"
+#include "game/wheel.h"
 #include "support/headless_game.h"
 
 namespace {
@@ -19,7 +20,7 @@ std::string cp437(std::initializer_list<int> codes) {
 
 TEST(DrawBox, FramesFillsAndColoursItsMargins) {
     HeadlessGame headless;
-    screen::drawBox(3, 4, 5, 6, 14, 1, screen::FrameStyle::Single);
+    screen::drawBox(headless.console, 3, 4, 5, 6, 14, 1, screen::FrameStyle::Single);
     EXPECT_EQ(headless.text(3, 5, 8), " " + cp437({218, 196, 196, 196, 196, 191}) + " ");
     EXPECT_EQ(headless.text(4, 5, 8), " " + cp437({179}) + "    " + cp437({179}) + " ");
     EXPECT_EQ(headless.text(5, 5, 8), " " + cp437({179}) + "    " + cp437({179}) + " ");
@@ -30,19 +31,19 @@ TEST(DrawBox, FramesFillsAndColoursItsMargins) {
         EXPECT_EQ(headless.cell(3, column).background, 1);
     }
     EXPECT_EQ(headless.cell(3, 13).background, 0) << "the box ends with its right margin";
-    EXPECT_EQ(screen::currentForeground(), 14);
+    EXPECT_EQ(headless.console.currentForeground(), 14);
 }
 
 TEST(DrawBox, SmallHeightsAndWidths) {
     HeadlessGame headless;
-    screen::drawBox(2, 2, 1, 4, 7, 0, screen::FrameStyle::Double);
+    screen::drawBox(headless.console, 2, 2, 1, 4, 7, 0, screen::FrameStyle::Double);
     EXPECT_EQ(headless.text(2, 1, 6), " " + cp437({201, 205, 205, 187}) + " ");
     EXPECT_EQ(headless.text(3, 1, 6), " " + cp437({200, 205, 205, 188}) + " ") << "height 2: top and bottom only";
 
-    screen::drawBox(10, 0, 1, 4, 7, 0, screen::FrameStyle::Double);
+    screen::drawBox(headless.console, 10, 0, 1, 4, 7, 0, screen::FrameStyle::Double);
     EXPECT_EQ(headless.text(11, 2, 1), cp437({200})) << "height below 2: bottom still on the row below the top";
 
-    screen::drawBox(15, 3, 1, 2, 7, 0, screen::FrameStyle::Single);
+    screen::drawBox(headless.console, 15, 3, 1, 2, 7, 0, screen::FrameStyle::Single);
     EXPECT_EQ(headless.text(15, 1, 4), " " + cp437({218, 191}) + " ") << "width 2: corners only";
     EXPECT_EQ(headless.text(16, 1, 4), " " + cp437({179, 179}) + " ");
 }
@@ -50,9 +51,9 @@ TEST(DrawBox, SmallHeightsAndWidths) {
 TEST(DrawBoard, RegionsAndTheColoursLeft) {
     HeadlessGame headless;
     game::fillWheelLabels(headless.game);
-    screen::drawBoard(headless.game);
-    EXPECT_EQ(screen::currentForeground(), 10);
-    EXPECT_EQ(screen::currentBackground(), 0);
+    game::drawBoard(headless.session);
+    EXPECT_EQ(headless.console.currentForeground(), 10);
+    EXPECT_EQ(headless.console.currentBackground(), 0);
     // wheel frame
     EXPECT_EQ(headless.text(1, 1, 15), " " + cp437({218}) + std::string(11, static_cast<char>(196)) + cp437({191}) + " ");
     EXPECT_EQ(headless.text(23, 2, 1), cp437({192}));
@@ -92,7 +93,7 @@ TEST(ShowPlayers, CentresNamesAndScoresHalfToEven) {
     players.playerNames = {"", "Abcde", "Bob", "Jo", "Exactly10!"};
     players.playerScores = {0, 500, 1500, -50, 0};
     players.playerCount = 2;
-    screen::showPlayers(headless.game);
+    game::showPlayers(headless.session);
     EXPECT_EQ(headless.text(10, 22, 5), "Abcde") << "22.5 goes to 22";
     EXPECT_EQ(headless.text(10, 40, 3), "Bob") << "39.5 goes to 40";
     EXPECT_EQ(headless.text(10, 56, 2), "Jo");
@@ -106,28 +107,28 @@ TEST(ShowPlayers, CentresNamesAndScoresHalfToEven) {
 TEST(ShowPlayers, RedrawWipesALongerOldName) {
     HeadlessGame headless;
     headless.game.players.playerNames[1] = "Longername";
-    screen::showPlayers(headless.game);
+    game::showPlayers(headless.session);
     headless.game.players.playerNames[1] = "Al";
-    screen::showPlayers(headless.game);
+    game::showPlayers(headless.session);
     EXPECT_EQ(headless.text(10, 17, 16), "       Al       ");
 }
 
 TEST(ClearMessageArea, EmptyBoxLeavingWhiteOnBlue) {
     HeadlessGame headless;
-    screen::moveCursor(15, 30);
-    screen::printText("old prompt");
-    screen::clearMessageArea();
+    headless.console.moveCursor(15, 30);
+    headless.console.printText("old prompt");
+    screen::clearMessageArea(headless.console);
     EXPECT_EQ(headless.text(15, 19, 60), std::string(60, ' '));
-    EXPECT_EQ(screen::currentForeground(), 15);
-    EXPECT_EQ(screen::currentBackground(), 1);
+    EXPECT_EQ(headless.console.currentForeground(), 15);
+    EXPECT_EQ(headless.console.currentBackground(), 1);
 }
 
 TEST(WaitAnyKey, PromptThenAnyKeyThenSplat) {
     HeadlessGame headless;
     headless.game.soundEnabled = true;
-    screen::clearMessageArea();
+    screen::clearMessageArea(headless.console);
     headless.keys.press(std::string("\0P", 2));
-    screen::waitAnyKey(headless.game);
+    game::waitAnyKey(headless.session);
     EXPECT_EQ(headless.text(17, 28, 40), "              Press any key.            ");
     EXPECT_EQ(headless.cell(17, 42).foreground, 14);
     EXPECT_EQ(headless.cell(17, 42).background, 1);

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "screen/console.h"
+#include "game/prompts.h"
 #include "support/headless_game.h"
 
 namespace {
@@ -11,7 +11,7 @@ using testing_support::HeadlessGame;
 
 struct Instructions : ::testing::Test {
     Instructions() {
-        screen::fillInstructionLines(headless.game);
+        game::fillInstructionLines(headless.game);
         headless.game.soundEnabled = true;
     }
     HeadlessGame headless;
@@ -36,7 +36,7 @@ TEST_F(Instructions, SixPagesEachTurnedByAKeyWithASplat) {
     std::vector<std::string> firstRows;
     headless.onSound = [&](const std::string&) { firstRows.push_back(headless.text(14, 20, 58)); };
     headless.keys.type("abcde").press(std::string("\0H", 2));
-    headless.run([&] { screen::showInstructions(headless.game); });
+    headless.run([&] { game::showInstructions(headless.session); });
     ASSERT_EQ(firstRows.size(), 6u);
     EXPECT_EQ(firstRows[0].substr(0, 52), headless.game.instructionLines[1]);
     EXPECT_EQ(firstRows[1].substr(0, 21), "LOSE HALF and CHOICE.");
@@ -47,13 +47,13 @@ TEST_F(Instructions, SixPagesEachTurnedByAKeyWithASplat) {
     EXPECT_EQ(headless.cell(16, 40).foreground, 15);
     EXPECT_EQ(headless.text(21, 20, 58), std::string(58, ' '));
     EXPECT_EQ(headless.text(22, 20, 58), std::string(58, ' '));
-    EXPECT_EQ(screen::currentForeground(), 15);
-    EXPECT_EQ(screen::currentBackground(), 1);
+    EXPECT_EQ(headless.console.currentForeground(), 15);
+    EXPECT_EQ(headless.console.currentBackground(), 1);
 }
 
 TEST_F(Instructions, PageRowsInGreyFromColumnTwenty) {
     headless.keys.idleLimitSeconds = 1;
-    headless.run([&] { screen::showInstructions(headless.game); });
+    headless.run([&] { game::showInstructions(headless.session); });
     EXPECT_EQ(headless.text(15, 20, 58), headless.game.instructionLines[2]);
     EXPECT_EQ(headless.cell(15, 20).foreground, 7);
     EXPECT_EQ(headless.cell(15, 20).background, 1);

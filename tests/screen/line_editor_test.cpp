@@ -26,7 +26,7 @@ TEST_P(EditLineKeys, GivesTheExpectedText) {
     const EditCase& c = GetParam();
     HeadlessGame headless;
     for (const std::string& key : c.keys) headless.keys.press(key);
-    EXPECT_EQ(screen::editLine(20, 20, c.maxLength, ""), c.result);
+    EXPECT_EQ(screen::editLine(headless.console, 20, 20, c.maxLength, ""), c.result);
     EXPECT_TRUE(headless.keys.empty());
 }
 
@@ -58,7 +58,7 @@ TEST(EditLine, CursorMarkBlinksAfterTheTextAndIsWipedOnFinish) {
     HeadlessGame headless;
     headless.keys.press("a").press("b");
     headless.keys.idleLimitSeconds = 1;
-    EXPECT_THROW(screen::editLine(17, 45, 10, ""), testing_support::ScriptEnded);
+    EXPECT_THROW(screen::editLine(headless.console, 17, 45, 10, ""), testing_support::ScriptEnded);
     EXPECT_EQ(headless.text(17, 45, 4), "AB_ ");
     EXPECT_EQ(headless.cell(17, 45).foreground, 15);
     EXPECT_FALSE(headless.cell(17, 45).blink);
@@ -67,25 +67,25 @@ TEST(EditLine, CursorMarkBlinksAfterTheTextAndIsWipedOnFinish) {
     EXPECT_EQ(headless.cell(17, 47).background, 1);
 
     headless.keys.press(enter);
-    EXPECT_EQ(screen::editLine(17, 45, 10, "ab"), "AB");
+    EXPECT_EQ(screen::editLine(headless.console, 17, 45, 10, "ab"), "AB");
     EXPECT_EQ(headless.text(17, 45, 4), "AB  ");
     EXPECT_FALSE(headless.cell(17, 47).blink);
-    EXPECT_EQ(screen::currentForeground(), 15);
-    EXPECT_EQ(screen::currentBackground(), 1);
+    EXPECT_EQ(headless.console.currentForeground(), 15);
+    EXPECT_EQ(headless.console.currentBackground(), 1);
 }
 
 TEST(EditLine, FullFieldShowsNoCursorMarkAndFinishesOneColumnBeyond) {
     HeadlessGame headless;
-    screen::moveCursor(18, 55);
-    screen::printText("#");
+    headless.console.moveCursor(18, 55);
+    headless.console.printText("#");
     for (char letter : std::string("abcdefghij")) headless.keys.press(std::string(1, letter));
     headless.keys.idleLimitSeconds = 1;
-    EXPECT_THROW(screen::editLine(18, 45, 10, ""), testing_support::ScriptEnded);
+    EXPECT_THROW(screen::editLine(headless.console, 18, 45, 10, ""), testing_support::ScriptEnded);
     EXPECT_EQ(headless.text(18, 45, 11), "ABCDEFGHIJ#");
     for (int column = 45; column <= 55; ++column) EXPECT_FALSE(headless.cell(18, column).blink) << column;
 
     headless.keys.press(enter);
-    EXPECT_EQ(screen::editLine(18, 45, 10, "ABCDEFGHIJ"), "ABCDEFGHIJ");
+    EXPECT_EQ(screen::editLine(headless.console, 18, 45, 10, "ABCDEFGHIJ"), "ABCDEFGHIJ");
     EXPECT_EQ(headless.text(18, 45, 11), "ABCDEFGHIJ ") << "the final blank lands after the field";
 }
 

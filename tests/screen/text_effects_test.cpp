@@ -23,8 +23,8 @@ struct RowRecorder : platform::Display {
 TEST(TypeOut, OpensFromTheCentreLikeACurtain) {
     HeadlessGame headless;
     RowRecorder recorder(5);
-    screen::attachConsole({&recorder, &headless.keys, &headless.clock, &headless.random});
-    screen::typeOut("ABCDE", 5, 40, 10);
+    headless.shownOn.target = &recorder;
+    screen::typeOut(headless.console, "ABCDE", 5, 40, 10);
     ASSERT_EQ(recorder.frames.size(), 3u) << "a 5-character text gets a blank and takes 3 steps";
     EXPECT_EQ(recorder.frames[0].substr(36, 6), "  A   ") << "step 1: the left half's first, the right half's last";
     EXPECT_EQ(recorder.frames[1].substr(37, 4), "ABE ");
@@ -39,27 +39,27 @@ TEST(TypeOut, StepTimesFollowThePaceAndAKeySkipsTheRest) {
     };
     for (const Case& c : {Case{10, 0.10}, Case{0, 0.05}, Case{-3, 0.05}}) {
         HeadlessGame headless;
-        float start = screen::clockSeconds();
-        screen::typeOut(std::string(42, 'x'), 12, 40, c.pace);
-        double elapsed = screen::clockSeconds() - start;
+        float start = headless.console.clockSeconds();
+        screen::typeOut(headless.console, std::string(42, 'x'), 12, 40, c.pace);
+        double elapsed = headless.console.clockSeconds() - start;
         EXPECT_GE(elapsed, 21 * c.secondsPerStep) << "pace " << c.pace;
         EXPECT_LT(elapsed, 21 * (c.secondsPerStep + 0.06)) << "pace " << c.pace;
     }
     HeadlessGame headless;
     headless.keys.press("q", 0.25);
-    float start = screen::clockSeconds();
-    screen::typeOut(std::string(42, 'x'), 12, 40, 10);
-    EXPECT_LT(screen::clockSeconds() - start, 1.0f) << "after the key the remaining steps do not wait";
+    float start = headless.console.clockSeconds();
+    screen::typeOut(headless.console, std::string(42, 'x'), 12, 40, 10);
+    EXPECT_LT(headless.console.clockSeconds() - start, 1.0f) << "after the key the remaining steps do not wait";
     EXPECT_EQ(headless.text(12, 19, 42), std::string(42, 'x'));
     EXPECT_TRUE(headless.keys.empty()) << "the key is consumed";
-    EXPECT_EQ(screen::pollKey(), "");
+    EXPECT_EQ(headless.console.pollKey(), "");
 }
 
 TEST(TypeOut, EmptyTextDrawsNothing) {
     HeadlessGame headless;
-    float start = screen::clockSeconds();
-    screen::typeOut("", 3, 40, 10);
-    EXPECT_EQ(screen::clockSeconds(), start);
+    float start = headless.console.clockSeconds();
+    screen::typeOut(headless.console, "", 3, 40, 10);
+    EXPECT_EQ(headless.console.clockSeconds(), start);
     EXPECT_EQ(headless.row(3), std::string(80, ' '));
 }
 
@@ -72,8 +72,8 @@ TEST(TitleSlide, StepCountsAndFinalPlace) {
     for (const Case& c : {Case{"Y or N", 41, 38}, Case{"*   *   *  THE CHORTLEON *   *   *", 55, 24}}) {
         HeadlessGame headless;
         RowRecorder recorder(14);
-        screen::attachConsole({&recorder, &headless.keys, &headless.clock, &headless.random});
-        screen::titleSlide(c.text, 14, 500);
+        headless.shownOn.target = &recorder;
+        screen::titleSlide(headless.console, c.text, 14, 500);
         EXPECT_EQ(recorder.frames.size(), static_cast<std::size_t>(c.steps)) << c.text;
         EXPECT_EQ(recorder.frames.front().substr(2, 1), c.text.substr(c.text.size() - 1)) << "enters at column 3";
         EXPECT_EQ(headless.text(14, c.firstColumn, static_cast<int>(c.text.size())), c.text);
@@ -82,12 +82,12 @@ TEST(TitleSlide, StepCountsAndFinalPlace) {
 
 TEST(TitleSlide, LeadingBlanksTakeTheCallersColour) {
     HeadlessGame headless;
-    screen::setColor(30, 0);
-    screen::titleSlide("Y or N", 14, 5000);
+    headless.console.setColor(30, 0);
+    screen::titleSlide(headless.console, "Y or N", 14, 5000);
     EXPECT_EQ(headless.cell(14, 3).foreground, 14);
     EXPECT_TRUE(headless.cell(14, 3).blink);
     EXPECT_TRUE(headless.cell(14, 43).blink);
-    EXPECT_EQ(screen::currentForeground(), 30);
+    EXPECT_EQ(headless.console.currentForeground(), 30);
 }
 
 }  // namespace

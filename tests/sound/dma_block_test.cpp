@@ -108,9 +108,9 @@ TEST(TimeConstant, RoundsHalvesToEvenAndKeepsTheLowByte) {
 
 TEST_F(DmaBlock, ACardThatNeverFinishesIsGivenUp) {
     bus.finishesTransfers = false;
-    float start = screen::clockSeconds();
+    float start = headless.console.clockSeconds();
     EXPECT_FALSE(sound::playDmaBlock(blockAt0x2A3F0, 1000, 11000, 11000, 1, 1));
-    EXPECT_LT(screen::clockSecondsSince(start), 3.0f);
+    EXPECT_LT(headless.console.clockSecondsSince(start), 3.0f);
 }
 
 TEST_F(DmaBlock, HighChannelsUseTheSecondControllerInWords) {

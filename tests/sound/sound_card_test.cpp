@@ -58,9 +58,9 @@ struct Dsp : ::testing::Test {
 };
 
 TEST_F(Dsp, ResetWritesOneThenZeroAndReadsTheAnswer) {
-    float start = screen::clockSeconds();
+    float start = headless.console.clockSeconds();
     EXPECT_TRUE(sound::resetDsp());
-    EXPECT_GE(screen::clockSecondsSince(start), 0.1f) << "the reset line is held for a tenth of a second";
+    EXPECT_GE(headless.console.clockSecondsSince(start), 0.1f) << "the reset line is held for a tenth of a second";
     ASSERT_GE(bus.accesses.size(), 4u);
     EXPECT_EQ(bus.accesses[0], (testing_support::PortAccess{true, 0x226, 1}));
     EXPECT_EQ(bus.accesses[1], (testing_support::PortAccess{true, 0x226, 0}));
@@ -70,9 +70,9 @@ TEST_F(Dsp, ResetWritesOneThenZeroAndReadsTheAnswer) {
 
 TEST_F(Dsp, ACardThatNeverAnswersFailsAfterASecond) {
     bus.answersReset = false;
-    float start = screen::clockSeconds();
+    float start = headless.console.clockSeconds();
     EXPECT_FALSE(sound::resetDsp());
-    float waited = screen::clockSecondsSince(start);
+    float waited = headless.console.clockSecondsSince(start);
     EXPECT_GT(waited, 1.1f);
     EXPECT_LT(waited, 1.3f);
     EXPECT_NE(bus.accesses.back().port, 0x22A) << "the data port is not read after a time-out";
@@ -87,13 +87,13 @@ TEST_F(Dsp, ResetEndsAcrossMidnight) {
     headless.clock = testing_support::VirtualClock(86399.95);
     bus.answersReset = false;
     EXPECT_FALSE(sound::resetDsp());
-    EXPECT_LT(screen::clockSeconds(), 2.0f);
+    EXPECT_LT(headless.console.clockSeconds(), 2.0f);
 }
 
 TEST_F(Dsp, WaitSecondsEndsWhenMidnightPasses) {
     headless.clock = testing_support::VirtualClock(86399.9);
     sound::waitSeconds(5.0f);
-    EXPECT_LT(screen::clockSeconds(), 1.0f);
+    EXPECT_LT(headless.console.clockSeconds(), 1.0f);
 }
 
 TEST_F(Dsp, WriteWaitsForTheWriteStatusAndSendsTheLowByte) {

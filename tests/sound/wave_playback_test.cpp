@@ -144,7 +144,7 @@ TEST_F(WavePlayback, ProblemsEndTheProgramWithTheirMessage) {
         else
             unsetenv("BLASTER");
         bus.answersReset = c.resets;
-        screen::moveCursor(12, 5);
+        headless.console.moveCursor(12, 5);
         EXPECT_EQ(play(c.file), Ending::ProgramEnded) << c.message;
         EXPECT_EQ(headless.farewell, c.message);
         EXPECT_NE(headless.exitStatus, 0);
@@ -154,10 +154,10 @@ TEST_F(WavePlayback, ProblemsEndTheProgramWithTheirMessage) {
 
 TEST_F(WavePlayback, MissingFolderIsAPlatformFailureBeforePlayBegins) {
     std::filesystem::remove(folder.path() / "wavs");
-    game::setFailureRoute(game::FailureRoute::None);
+    headless.session.files.failureRoute = game::FailureRoute::None;
     EXPECT_EQ(play("wavs\\hello.wav"), Ending::ProgramEnded);
     EXPECT_NE(headless.farewell.find("wavs"), std::string::npos) << headless.farewell;
-    game::setFailureRoute(game::FailureRoute::SkipStep);
+    headless.session.files.failureRoute = game::FailureRoute::SkipStep;
     EXPECT_EQ(play("wavs\\hello.wav"), Ending::ProgramEnded);
     EXPECT_EQ(headless.farewell, "Bad Wave File Format");
 }

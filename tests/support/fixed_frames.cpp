@@ -2,6 +2,7 @@
 
 #include "game/game_state.h"
 #include "game/start_up.h"
+#include "game/wheel.h"
 #include "screen/cp437_glyphs.h"
 
 namespace testing_support {

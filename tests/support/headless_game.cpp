@@ -7,10 +7,8 @@
 
 #include "game/play_loop.h"
 #include "game/start_up.h"
-#include "platform/host/exit_report.h"
-#include "platform/seams/program_exit.h"
-#include "screen/console.h"
-#include "sound/wave_player.h"
+#include "platform/seams/program_end.h"
+#include "sound/sound_card.h"
 
 namespace testing_support {
 
@@ -25,20 +23,15 @@ double wheelDrawFor(int segment) { return (segment - 0.5) / game::wheelSegmentCo
 double jokeDrawFor(int jokeIndex) { return (jokeIndex - 0.5) / game::jokeCount; }
 
 HeadlessGame::HeadlessGame() {
-    screen::attachConsole({&display, &keys, &clock, &random});
-    platform::installProgramExit(&exit);
-    sound::installWavePlayer([this](const std::string& file) {
-        sounds.push_back(file);
-        if (onSound) onSound(file);
-    });
-    game::setFailureRoute(game::FailureRoute::None);
-    platform::clearExitReport();
+    sound::installCardWaits({&clock, &keysFrom, [this](const std::string& line) { console.printText(line, screen::lineEnd); },
+                             [this] { return session.files.failureRoute == game::FailureRoute::None; }});
 }
 
-HeadlessGame::~HeadlessGame() {
-    sound::installWavePlayer(nullptr);
-    platform::installProgramExit(nullptr);
-    screen::attachConsole({});
+HeadlessGame::~HeadlessGame() { sound::installCardWaits({}); }
+
+void HeadlessGame::recordSound(const std::string& file) {
+    sounds.push_back(file);
+    if (onSound) onSound(file);
 }
 
 Ending HeadlessGame::run(const std::function<void()>& play) {
@@ -46,32 +39,31 @@ Ending HeadlessGame::run(const std::function<void()>& play) {
         play();
     } catch (const testing_support::ScriptEnded&) {
         return Ending::ScriptEnded;
-    } catch (const testing_support::ProgramEnded& ended) {
+    } catch (const platform::ProgramEnd& ended) {
         exitStatus = ended.status;
         farewell = ended.farewell;
-        errorReport = platform::exitReport();
-        platform::clearExitReport();
+        errorReport = ended.report;
         return Ending::ProgramEnded;
     }
     return Ending::Returned;
 }
 
 Ending HeadlessGame::runStartUp() {
-    return run([this] { game::runStartUp(game); });
+    return run([this] { game::runStartUp(session); });
 }
 
 Ending HeadlessGame::runFrom(game::PlayState first) {
-    return run([this, first] { game::playFrom(game, first); });
+    return run([this, first] { game::playFrom(session, first); });
 }
 
 std::string HeadlessGame::text(int row, int column, int length) const {
-    return testing_support::textAt(screen::screenCells(), row, column, length);
+    return textAt(console.cells(), row, column, length);
 }
 
-std::string HeadlessGame::row(int row) const { return testing_support::rowText(screen::screenCells(), row); }
+std::string HeadlessGame::row(int row) const { return rowText(console.cells(), row); }
 
 const platform::Cell& HeadlessGame::cell(int row, int column) const {
-    return testing_support::cellAt(screen::screenCells(), row, column);
+    return cellAt(console.cells(), row, column);
 }
 
 TemporaryFolder::TemporaryFolder() : previous_(std::filesystem::current_path()) {

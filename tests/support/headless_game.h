@@ -7,10 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "game/game_state.h"
 #include "game/play_state.h"
-#include "support/headless_console.h"
+#include "game/session.h"
+#include "platform/host/host_files.h"
 #include "platform/seams/random_source.h"
+#include "screen/console.h"
+#include "support/headless_console.h"
 
 namespace testing_support {
 
@@ -32,6 +34,37 @@ double jokeDrawFor(int jokeIndex);
 
 enum class Ending { Returned, ScriptEnded, ProgramEnded };
 
+// The console's display and keyboard hand on to these, which a test may
+// point at its own.
+class RoutedDisplay : public platform::Display {
+public:
+    explicit RoutedDisplay(platform::Display* first) : target(first) {}
+    void present(const platform::ScreenCells& cells) override { target->present(cells); }
+    platform::Display* target;
+};
+
+class RoutedKeyboard : public platform::Keyboard {
+public:
+    explicit RoutedKeyboard(platform::Keyboard* first) : target(first) {}
+    std::string takeKey() override { return target->takeKey(); }
+    void waitForKey(double maxSeconds) override { target->waitForKey(maxSeconds); }
+    void endIfInterrupted() override { target->endIfInterrupted(); }
+    platform::Keyboard* target;
+};
+
+class RoutedFiles : public platform::Files {
+public:
+    explicit RoutedFiles(platform::Files* first) : target(first) {}
+    std::unique_ptr<platform::InputFile> openForReading(const std::string& path) override {
+        return target->openForReading(path);
+    }
+    bool exists(const std::string& path) override { return target->exists(path); }
+    platform::ReplaceOutcome replaceWhole(const std::string& path, const std::string& contents) override {
+        return target->replaceWhole(path, contents);
+    }
+    platform::Files* target;
+};
+
 struct HeadlessGame {
     HeadlessGame();
     ~HeadlessGame();
@@ -47,18 +80,26 @@ struct HeadlessGame {
     std::string row(int row) const;
     const platform::Cell& cell(int row, int column) const;
 
-    testing_support::VirtualClock clock;
-    testing_support::ScriptedKeyboard keys{clock};
-    testing_support::CapturedDisplay display;
+    VirtualClock clock;
+    ScriptedKeyboard keys{clock};
+    CapturedDisplay display;
     ScriptedRandom random;
-    testing_support::ThrowingExit exit;
+    RoutedDisplay shownOn{&display};
+    RoutedKeyboard keysFrom{&keys};
+    platform::HostFiles files;
+    RoutedFiles filesFrom{&files};
+    screen::Console console{{shownOn, keysFrom, clock, random}};
     std::vector<std::string> sounds;  // every effect asked for, in order
     // Called as each effect plays, while the screen shows what it showed then.
     std::function<void(const std::string&)> onSound;
+    game::Session session{console, {filesFrom}, [this](const std::string& file) { recordSound(file); }};
+    game::GameState& game = session.game;
     int exitStatus = -1;
     std::string farewell;
     std::string errorReport;  // the line left for standard error at the end
-    game::GameState game = game::newGameState();
+
+private:
+    void recordSound(const std::string& file);
 };
 
 // A fresh folder made the current directory for the test's life, so the

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "game/joke_file.h"
-#include "platform/seams/files.h"
+#include "platform/host/host_files.h"
 
 namespace testing_support {
 namespace {
@@ -23,7 +23,8 @@ std::string withoutBlanks(std::string_view text) {
 
 KnownAnswers KnownAnswers::fromJokeFile(const std::string& path) {
     KnownAnswers answers;
-    std::unique_ptr<platform::InputFile> file = platform::files().openForReading(path);
+    platform::HostFiles files;
+    std::unique_ptr<platform::InputFile> file = files.openForReading(path);
     if (!file) return answers;
     for (;;) {
         std::optional<std::string> clue = game::readJokeLine(*file);

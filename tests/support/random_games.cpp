@@ -5,7 +5,6 @@
 
 #include "game/start_up.h"
 #include "screen/console.h"
-#include "sound/wave_player.h"
 #include "support/fixed_frames.h"
 
 namespace testing_support {
@@ -22,9 +21,11 @@ std::string copiedInto(const std::filesystem::path& folder, const std::string& j
 
 RandomGames::RandomGames(long keyCount, std::uint64_t seed, const std::string& jokeFile)
     : player_(seed, KnownAnswers::fromJokeFile(copiedInto(folder_.path(), jokeFile)), true),
-      keyboard_(headless_.clock, player_, seed + 1, keyCount,
+      keyboard_(headless_.clock, headless_.console.cells(), player_, seed + 1, keyCount,
                 [this](const BoardText& board, PlayScreen shown) { watch(board, shown); }) {
-    sound::installWavePlayer([](const std::string&) {});
+    headless_.session.playWave = [this](const std::string& file) {
+        if (onSound) onSound(file);
+    };
 }
 
 void RandomGames::play() {
@@ -38,8 +39,8 @@ void RandomGames::play() {
 // One run of the program from its start; false once the keys ran out.
 bool RandomGames::playOneGame() {
     headless_.game = game::newGameState();
-    screen::attachConsole({&headless_.display, &keyboard_, &headless_.clock, &headless_.random});
-    game::setFailureRoute(game::FailureRoute::None);
+    headless_.keysFrom.target = &keyboard_;
+    headless_.session.files.failureRoute = game::FailureRoute::None;
     boardDrawn_ = false;
     if (onGameStart) onGameStart();
     Ending ending = headless_.runStartUp();

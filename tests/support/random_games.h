@@ -37,6 +37,8 @@ public:
 
     // Called right before each run of the program starts.
     std::function<void()> onGameStart;
+    // Called with each sound effect the game asks for.
+    std::function<void(const std::string& waveFile)> onSound;
     // Called before each move, after the checks.
     std::function<void(const BoardText&, PlayScreen)> onMove;
 

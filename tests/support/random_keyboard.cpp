@@ -4,7 +4,6 @@
 
 #include "base/pc_timer.h"
 #include "support/headless_console.h"
-#include "screen/console.h"
 
 namespace testing_support {
 namespace {
@@ -18,9 +17,9 @@ constexpr double pauseRoundingSeconds = 1e-6;
 
 }  // namespace
 
-RandomKeyboard::RandomKeyboard(platform::Clock& clock, RandomPlayer& player, std::uint64_t seed, long keyLimit,
+RandomKeyboard::RandomKeyboard(platform::Clock& clock, const platform::ScreenCells& screen, RandomPlayer& player, std::uint64_t seed, long keyLimit,
                                Watcher watcher)
-    : clock_(clock), player_(player), random_(seed), keyLimit_(keyLimit), watcher_(std::move(watcher)) {}
+    : clock_(clock), screen_(screen), player_(player), random_(seed), keyLimit_(keyLimit), watcher_(std::move(watcher)) {}
 
 double RandomKeyboard::secondsSinceLastKey() {
     double now = clock_.secondsSinceMidnight();
@@ -29,7 +28,7 @@ double RandomKeyboard::secondsSinceLastKey() {
 }
 
 void RandomKeyboard::planNextMove() {
-    BoardText board = boardTextOf(screen::screenCells());
+    BoardText board = boardTextOf(screen_);
     PlayScreen shown = readPlayScreen(board);
     if (watcher_) watcher_(board, shown);
     for (std::string& key : player_.nextMove(shown, board)) move_.push_back(std::move(key));

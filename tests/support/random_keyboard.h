@@ -20,7 +20,7 @@ public:
     using Watcher = std::function<void(const BoardText&, PlayScreen)>;
 
     // After keyLimit keys the next read throws testing_support::ScriptEnded.
-    RandomKeyboard(platform::Clock& clock, RandomPlayer& player, std::uint64_t seed, long keyLimit, Watcher watcher);
+    RandomKeyboard(platform::Clock& clock, const platform::ScreenCells& screen, RandomPlayer& player, std::uint64_t seed, long keyLimit, Watcher watcher);
 
     std::string takeKey() override;
     void waitForKey(double maxSeconds) override;
@@ -34,6 +34,7 @@ private:
     void planNextMove();
 
     platform::Clock& clock_;
+    const platform::ScreenCells& screen_;
     RandomPlayer& player_;
     std::mt19937_64 random_;
     long keyLimit_;

@@ -1,16 +1,16 @@
 #include "support/round_fixture.h"
 
 #include "game/play_state.h"
-#include "screen/board.h"
+#include "game/wheel.h"
 
 namespace testing_support {
 
 RoundTest::RoundTest() {
     game::fillWheelLabels(headless.game);
-    screen::drawBoard(headless.game);
+    game::drawBoard(headless.session);
     setPlayers({{"ANN", 0}, {"BOB", 0}});
     headless.game.soundEnabled = true;
-    game::setFailureRoute(game::FailureRoute::SkipStep);
+    headless.session.files.failureRoute = game::FailureRoute::SkipStep;
 }
 
 void RoundTest::setPlayers(std::initializer_list<std::pair<std::string, int>> players) {
@@ -23,7 +23,7 @@ void RoundTest::setPlayers(std::initializer_list<std::pair<std::string, int>> pl
     }
     table.playerCount = static_cast<std::int16_t>(slot);
     table.currentPlayer = 1;
-    screen::showPlayers(headless.game);
+    game::showPlayers(headless.session);
 }
 
 void RoundTest::useJokes(const std::vector<std::pair<std::string, std::string>>& jokes,

@@ -1,4 +1,5 @@
 #include "joke_checker.h"
+#include "platform/host/host_files.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +21,8 @@ Jokes goodJokes(int count) {
 tools::JokeCheck checkJokes(const std::string& bytes) {
     TemporaryFolder folder;
     folder.write("jokes.dat", bytes);
-    return tools::checkJokeFile("jokes.dat");
+    platform::HostFiles files;
+    return tools::checkJokeFile(files, "jokes.dat");
 }
 
 TEST(JokeChecker, AGoodFileIsFullyPlayable) {
@@ -98,7 +100,8 @@ TEST(JokeChecker, DuplicateClueInDifferentCase) {
 
 TEST(JokeChecker, AMissingFileAndAMissingLastLineBreak) {
     TemporaryFolder folder;
-    EXPECT_EQ(tools::checkJokeFile("absent.dat").fileProblem, "cannot be opened");
+    platform::HostFiles files;
+    EXPECT_EQ(tools::checkJokeFile(files, "absent.dat").fileProblem, "cannot be opened");
     std::string text = testing_support::jokeFileText(goodJokes(604));
     text.resize(text.size() - 2);
     tools::JokeCheck check = checkJokes(text);

@@ -5,7 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "platform/seams/files.h"
+#include "platform/host/host_files.h"
 
 namespace platform {
 namespace {
@@ -120,17 +120,7 @@ ReplaceOutcome HostFiles::replaceWhole(const std::string& path, const std::strin
     return {};
 }
 
-std::string hostPath(const std::string& dosPath) {
-    std::string path = dosPath;
-    for (char& character : path)
-        if (character == '\\') character = '/';
-    return path;
-}
 
-std::string folderOf(const std::string& path) {
-    std::size_t slash = path.rfind('/');
-    return slash == std::string::npos ? std::string() : path.substr(0, slash);
-}
 
 void installFiles(Files* files) { installedFiles = files; }
 

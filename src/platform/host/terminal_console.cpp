@@ -156,22 +156,19 @@ struct TerminalConsole::Impl {
         doupdate();
     }
 
-    [[noreturn]] void finish(int status, const std::string& farewell) {
-        restore();
-        if (!farewell.empty()) std::printf("%s\n", farewell.c_str());
-        std::fflush(stdout);
-        std::exit(status);
-    }
+    // An interruption ends the game at once: main catches the end, and the
+    // terminal is restored as the console goes.
+    [[noreturn]] static void interrupt(int status) { throw ProgramEnd{status, {}, {}, false}; }
 
     void endIfSignalled() {
-        if (pendingEndSignal != 0) finish(signalExitBase + pendingEndSignal, {});
+        if (pendingEndSignal != 0) interrupt(signalExitBase + pendingEndSignal);
     }
 
     // ---- input
 
     void readPendingInput() {
         while (std::optional<std::string> key = readTerminalKey(characters)) {
-            if (key->size() == 1 && key->front() == interruptCharacter) finish(interruptExitStatus, {});
+            if (key->size() == 1 && key->front() == interruptCharacter) interrupt(interruptExitStatus);
             if (!key->empty()) queuedKeys.push_back(std::move(*key));
         }
     }
@@ -329,6 +326,5 @@ void TerminalConsole::waitForKey(double maxSeconds) { impl_->waitForKey(maxSecon
 
 void TerminalConsole::endIfInterrupted() { impl_->endIfInterrupted(); }
 
-void TerminalConsole::endProgram(int status, const std::string& farewell) { impl_->finish(status, farewell); }
 
 }  // namespace platform

@@ -7,11 +7,11 @@
 
 #include "platform/seams/display.h"
 #include "platform/seams/keyboard.h"
-#include "platform/seams/program_exit.h"
+#include "platform/seams/program_end.h"
 
 namespace platform {
 
-class TerminalConsole : public Display, public Keyboard, public ProgramExit {
+class TerminalConsole : public Display, public Keyboard {
 public:
     // True when both standard input and standard output are terminals.
     static bool standardStreamsAreTerminals();
@@ -25,7 +25,6 @@ public:
     std::string takeKey() override;
     void waitForKey(double maxSeconds) override;
     void endIfInterrupted() override;
-    [[noreturn]] void endProgram(int status, const std::string& farewell) override;
 
     struct Impl;
 

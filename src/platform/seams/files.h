@@ -41,23 +41,18 @@ public:
     virtual ReplaceOutcome replaceWhole(const std::string& path, const std::string& contents) = 0;
 };
 
-// Files of the host's file system, named relative to the current directory.
-class HostFiles : public Files {
-public:
-    std::unique_ptr<InputFile> openForReading(const std::string& path) override;
-    bool exists(const std::string& path) override;
-    // The new text goes to path + ".new", which is always created afresh:
-    // whatever stands under that name (a file left by a save that was
-    // killed, a planted link) is removed first, and the file is made only if
-    // the name is free, so no link is ever followed.
-    ReplaceOutcome replaceWhole(const std::string& path, const std::string& contents) override;
-};
-
 // A DOS file name such as "wavs\\splat.wav" with the host's separator.
-std::string hostPath(const std::string& dosPath);
+inline std::string hostPath(std::string dosPath) {
+    for (char& character : dosPath)
+        if (character == '\\') character = '/';
+    return dosPath;
+}
 
 // The folder part of a host path ("" for the current directory).
-std::string folderOf(const std::string& path);
+inline std::string folderOf(const std::string& path) {
+    std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash);
+}
 
 void installFiles(Files* files);
 Files& files();
