@@ -13,7 +13,7 @@
 #include <string>
 
 #include "soak_arguments.h"
-#include "sound/wave_player.h"
+#include "game/sound_problems.h"
 #include "support/random_games.h"
 
 namespace {
@@ -50,7 +50,10 @@ public:
         : keyCount_(keyCount), games_(keyCount, seed, std::string(CHORTLEON_DATA) + "/jokes.dat") {
         games_.onGameStart = [this] { stack_.base = stackHere(); };
         games_.onMove = [this](const BoardText&, PlayScreen) { watch(); };
-        sound::installWavePlayer([this](const std::string& file) { heard(file); });
+        game::installWavePlayer([this](const std::string& file) {
+            heard(file);
+            return sound::PlayOutcome{};
+        });
     }
 
     int run() {

@@ -7,20 +7,20 @@
 #include <string>
 
 #include "game/game_state.h"
+#include "game/sound_problems.h"
 #include "game/start_up.h"
 #include "platform/pc/emulated_pc.h"
 #include "platform/host/exit_report.h"
 #include "platform/host/host_monotonic_clock.h"
 #include "platform/host/library_diagnostics.h"
+#include "platform/seams/files.h"
 #include "platform/seams/program_exit.h"
 #include "platform/seams/random_source.h"
 #include "platform/host/sdl_audio_output.h"
 #include "platform/host/system_clock.h"
 #include "platform/host/terminal_console.h"
 #include "screen/console.h"
-#include "sound/sound_card.h"
-#include "sound/wave_player.h"
-#include "sound/wave_playback.h"
+#include "sound/sound_driver.h"
 
 namespace {
 
@@ -72,8 +72,10 @@ int main() {
     static platform::EmulatedPc pc(cardClock, speakers);
     static ExitAfterSound exitAfterSound(speakers, *terminal);
     platform::installProgramExit(&exitAfterSound);
-    sound::installSoundCard(&pc, &pc.memory());
-    sound::installWavePlayer(sound::playWaveOnCard);
+    static platform::HostFiles soundFiles;
+    const char* blaster = std::getenv("BLASTER");
+    static sound::SoundDriver soundDriver({pc, pc.memory(), clock, soundFiles, terminal.get()}, blaster ? blaster : "");
+    game::installWavePlayer([](const std::string& file) { return soundDriver.play(file); });
 
     static game::GameState game = game::newGameState();
     game::runStartUp(game);

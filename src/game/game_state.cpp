@@ -1,7 +1,7 @@
 #include "game/game_state.h"
 
 #include "base/whole_numbers.h"
-#include "sound/wave_player.h"
+#include "game/sound_problems.h"
 
 namespace game {
 namespace {
@@ -43,7 +43,7 @@ void addToScore(GameState& game, int slot, int amount) {
 }
 
 void playEffect(const GameState& game, const char* waveFile) {
-    if (game.soundEnabled) sound::playWave(waveFile);
+    if (game.soundEnabled) playWave(waveFile);
 }
 
 }  // namespace game

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "sound/wave_player.h"
+#include "game/sound_problems.h"
 #include "support/round_fixture.h"
 
 namespace {
@@ -33,10 +33,11 @@ TEST_F(RoundTest, ThousandsOfActionsKeepStackAndHeapFlat) {
     }
     std::vector<Sample> glassBreaks;
     std::size_t soundCount = 0;
-    sound::installWavePlayer([&](const std::string& file) {
+    game::installWavePlayer([&](const std::string& file) {
         ++soundCount;
-        if (file != "wavs\\glassbrk.wav") return;
-        glassBreaks.push_back({reinterpret_cast<std::uintptr_t>(__builtin_frame_address(0)), mallinfo2().uordblks});
+        if (file == "wavs\\glassbrk.wav")
+            glassBreaks.push_back({reinterpret_cast<std::uintptr_t>(__builtin_frame_address(0)), mallinfo2().uordblks});
+        return sound::PlayOutcome{};
     });
     EXPECT_EQ(playRound(), Ending::ScriptEnded);
     EXPECT_TRUE(headless.keys.empty()) << "the whole script was played";

@@ -6,11 +6,11 @@
 #include <unistd.h>
 
 #include "game/play_loop.h"
+#include "game/sound_problems.h"
 #include "game/start_up.h"
 #include "platform/host/exit_report.h"
 #include "platform/seams/program_exit.h"
 #include "screen/console.h"
-#include "sound/wave_player.h"
 
 namespace testing_support {
 
@@ -27,16 +27,17 @@ double jokeDrawFor(int jokeIndex) { return (jokeIndex - 0.5) / game::jokeCount; 
 HeadlessGame::HeadlessGame() {
     screen::attachConsole({&display, &keys, &clock, &random});
     platform::installProgramExit(&exit);
-    sound::installWavePlayer([this](const std::string& file) {
+    game::installWavePlayer([this](const std::string& file) {
         sounds.push_back(file);
         if (onSound) onSound(file);
+        return sound::PlayOutcome{};
     });
     game::setFailureRoute(game::FailureRoute::None);
     platform::clearExitReport();
 }
 
 HeadlessGame::~HeadlessGame() {
-    sound::installWavePlayer(nullptr);
+    game::installWavePlayer(nullptr);
     platform::installProgramExit(nullptr);
     screen::attachConsole({});
 }

@@ -3,9 +3,9 @@
 #include <exception>
 #include <filesystem>
 
+#include "game/sound_problems.h"
 #include "game/start_up.h"
 #include "screen/console.h"
-#include "sound/wave_player.h"
 #include "support/fixed_frames.h"
 
 namespace testing_support {
@@ -24,7 +24,7 @@ RandomGames::RandomGames(long keyCount, std::uint64_t seed, const std::string& j
     : player_(seed, KnownAnswers::fromJokeFile(copiedInto(folder_.path(), jokeFile)), true),
       keyboard_(headless_.clock, player_, seed + 1, keyCount,
                 [this](const BoardText& board, PlayScreen shown) { watch(board, shown); }) {
-    sound::installWavePlayer([](const std::string&) {});
+    game::installWavePlayer([](const std::string&) { return sound::PlayOutcome{}; });
 }
 
 void RandomGames::play() {
