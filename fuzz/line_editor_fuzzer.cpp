@@ -64,7 +64,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     pressKeys(headless.keys, data + 1, size - 1);
     platform::ScreenCells before = headless.console.cells();
     try {
-        std::string text = screen::editLine(headless.console, field.row, field.column, field.maxLength, "");
+        std::string text = screen::editLine(headless.console, headless.console, field.row, field.column, field.maxLength, "");
         expectTheTextRules(text, field);
     } catch (const testing_support::ScriptEnded&) {
         // The keys ran out before Enter or Escape.

@@ -18,9 +18,8 @@ constexpr int shortestAcceptedHeader = 40;
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    platform::installFiles(&files);
     files.put(waveName, std::string(reinterpret_cast<const char*>(data), size));
-    sound::WaveInfo info = sound::readWaveHeader(waveName);
+    sound::WaveInfo info = sound::readWaveHeader(files, waveName);
     FUZZ_CHECK(info.dataStart >= 0);
     FUZZ_CHECK(static_cast<std::size_t>(info.dataStart) <= size);
     if (info.accepted) {

@@ -1,6 +1,7 @@
 // Chortleon: the game in the terminal it was started from, with its sound
 // card emulated and heard through the host's audio.
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <memory>
 #include <string>
@@ -17,8 +18,7 @@
 #include "platform/seams/program_end.h"
 #include "platform/seams/random_source.h"
 #include "screen/console.h"
-#include "sound/sound_card.h"
-#include "sound/wave_playback.h"
+#include "sound/sound_driver.h"
 
 namespace {
 
@@ -53,13 +53,11 @@ int main() {
     platform::SdlAudioOutput speakers;
     platform::EmulatedPc pc(cardClock, speakers);
     platform::HostFiles files;
+    const char* blaster = std::getenv("BLASTER");
+    sound::SoundDriver soundDriver({pc, pc.memory(), clock, files, terminal.get()}, blaster ? blaster : "");
     screen::Console console({*terminal, *terminal, clock, random});
-    game::Session session{console, {files}, sound::playWaveOnCard};
+    game::Session session{console, {files}, [&soundDriver](const std::string& file) { return soundDriver.play(file); }};
 
-    sound::installSoundCard(&pc, &pc.memory());
-    sound::installCardWaits({&clock, terminal.get(),
-                             [&console](const std::string& line) { console.printText(line, screen::lineEnd); },
-                             [&session] { return session.files.failureRoute == game::FailureRoute::None; }});
     try {
         game::runStartUp(session);
     } catch (const platform::ProgramEnd& end) {

@@ -1,9 +1,11 @@
 #include "game/session.h"
 
+#include "game/sound_problems.h"
+
 namespace game {
 
 void playEffect(Session& session, const char* waveFile) {
-    if (session.game.soundEnabled && session.playWave) session.playWave(waveFile);
+    if (session.game.soundEnabled && session.playWave) answerCardProblem(session, session.playWave(waveFile));
 }
 
 screen::PlayerPanel playerPanel(const GameState& game) {

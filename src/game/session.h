@@ -7,6 +7,7 @@
 #include "game/game_state.h"
 #include "platform/seams/files.h"
 #include "screen/console.h"
+#include "sound/card_problem.h"
 
 namespace game {
 
@@ -20,8 +21,8 @@ struct GameFiles {
 };
 
 // Plays one sound-effect file (a DOS name such as "wavs\\splat.wav") to its
-// end; empty for a game without a card.
-using WavePlayer = std::function<void(const std::string& waveFile)>;
+// end and says what stood in the way; empty for a game without a card.
+using WavePlayer = std::function<sound::PlayOutcome(const std::string& waveFile)>;
 
 struct Session {
     screen::Console& console;
@@ -31,6 +32,7 @@ struct Session {
 };
 
 // Plays a sound effect when the players asked for sound; returns when done.
+// A card problem ends the program with its message.
 void playEffect(Session& session, const char* waveFile);
 
 // The board's regions drawn from the game's record.

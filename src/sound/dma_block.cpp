@@ -3,8 +3,6 @@
 #include <array>
 #include <cmath>
 
-#include "sound/sound_card.h"
-
 namespace sound {
 namespace {
 
@@ -31,17 +29,26 @@ constexpr std::uint8_t mixerReset = 0x00, mixerMasterVolume = 0x22, mixerOutputC
 constexpr std::uint8_t fullVolume = 0xFF, stereoWithoutFilter = 0x22;
 constexpr float terminalCountGraceSeconds = 1.0f;
 
-void writeMixer(std::uint8_t reg, std::uint8_t value) {
-    cardBus().out(cardPort(mixerIndexOffset), reg);
-    cardBus().out(cardPort(mixerDataOffset), value);
+// How long the block takes at the rate its time constant sets, and a second
+// more: a card that has not finished by then is not playing it.
+float terminalCountLimit(std::int16_t length, std::uint8_t constant) {
+    float bytesPerSecond = 1000000.0f / static_cast<float>(256 - constant);
+    return static_cast<float>(length) / bytesPerSecond + terminalCountGraceSeconds;
+}
+
+}  // namespace
+
+void DmaBlockPlayer::writeMixer(std::uint8_t reg, std::uint8_t value) {
+    dsp_.bus().out(dsp_.port(mixerIndexOffset), reg);
+    dsp_.bus().out(dsp_.port(mixerDataOffset), value);
 }
 
 // The first controller counts bytes; the second, for channels 4-7, takes
 // the channel's number within it and counts 16-bit words.
-void programController(const DmaChannelPorts& ports, int channel, std::uint32_t address, std::uint16_t count) {
-    platform::PortIo& bus = cardBus();
-    bool words = channel >= firstWordChannel;
-    auto channelInController = static_cast<std::uint8_t>(channel % 4);
+void DmaBlockPlayer::programController(const DmaChannelPorts& ports, std::uint32_t address, std::uint16_t count) {
+    platform::PortIo& bus = dsp_.bus();
+    bool words = channel_ >= firstWordChannel;
+    auto channelInController = static_cast<std::uint8_t>(channel_ % 4);
     std::uint32_t controllerAddress = words ? address >> 1 : address;
     std::uint16_t controllerCount = words ? static_cast<std::uint16_t>(count / 2) : count;
     bus.out(ports.mask, static_cast<std::uint8_t>(channelInController + maskChannelBit));
@@ -55,40 +62,31 @@ void programController(const DmaChannelPorts& ports, int channel, std::uint32_t 
     bus.out(ports.mask, channelInController);
 }
 
-bool setUpSound(std::int16_t channels, std::int32_t sampleRate) {
-    if (!writeDsp(dspSetTimeConstant) || !writeDsp(timeConstant(channels, sampleRate))) return false;
+bool DmaBlockPlayer::setUpSound(std::int16_t channels, std::int32_t sampleRate) {
+    if (!dsp_.write(dspSetTimeConstant) || !dsp_.write(timeConstant(channels, sampleRate))) return false;
     writeMixer(mixerReset, 0x00);
     writeMixer(mixerMasterVolume, fullVolume);
     if (channels == 2) writeMixer(mixerOutputControl, stereoWithoutFilter);
     return true;
 }
 
-bool startOutput(std::int32_t byteRate, std::uint16_t count) {
+bool DmaBlockPlayer::startOutput(std::int32_t byteRate, std::uint16_t count) {
     auto low = static_cast<std::uint8_t>(count & 0xFF), high = static_cast<std::uint8_t>(count >> 8);
     if (byteRate > highSpeedByteRate)
-        return writeDsp(dspSetBlockSize) && writeDsp(low) && writeDsp(high) && writeDsp(dspHighSpeedOutput);
-    return writeDsp(dspSingleCycleOutput) && writeDsp(low) && writeDsp(high);
+        return dsp_.write(dspSetBlockSize) && dsp_.write(low) && dsp_.write(high) && dsp_.write(dspHighSpeedOutput);
+    return dsp_.write(dspSingleCycleOutput) && dsp_.write(low) && dsp_.write(high);
 }
 
-// How long the block takes at the rate its time constant sets, and a second
-// more: a card that has not finished by then is not playing it.
-float terminalCountLimit(std::int16_t length, std::uint8_t constant) {
-    float bytesPerSecond = 1000000.0f / static_cast<float>(256 - constant);
-    return static_cast<float>(length) / bytesPerSecond + terminalCountGraceSeconds;
-}
-
-bool waitForTerminalCount(const DmaChannelPorts& ports, float limitSeconds) {
-    platform::PortIo& bus = cardBus();
+bool DmaBlockPlayer::waitForTerminalCount(const DmaChannelPorts& ports, float limitSeconds) {
+    platform::PortIo& bus = dsp_.bus();
     bus.in(ports.status);
-    float start = cardClockSeconds();
+    float start = waits_.now();
     while ((bus.in(ports.status) & ports.statusBit) == 0) {
-        if (cardClockSecondsSince(start) > limitSeconds) return false;
-        cardPauseBriefly();
+        if (waits_.secondsSince(start) > limitSeconds) return false;
+        waits_.pauseBriefly();
     }
     return true;
 }
-
-}  // namespace
 
 const DmaChannelPorts& dmaChannelPorts(int channel) { return channelTable.at(channel); }
 
@@ -101,17 +99,16 @@ std::uint8_t timeConstant(std::int16_t channels, std::int32_t sampleRate) {
     return static_cast<std::uint8_t>(static_cast<std::uint16_t>(static_cast<std::int16_t>(constant)) & 0xFF);
 }
 
-bool playDmaBlock(const platform::RealModeBlock& block, std::int16_t length, std::int32_t sampleRate,
-                  std::int32_t byteRate, std::int16_t channels, std::int16_t blockNumber) {
-    int channel = soundCardConfig().dmaChannel;
-    const DmaChannelPorts& ports = dmaChannelPorts(channel);
+bool DmaBlockPlayer::play(const platform::RealModeBlock& block, std::int16_t length, std::int32_t sampleRate,
+                          std::int32_t byteRate, std::int16_t channels, std::int16_t blockNumber) {
+    const DmaChannelPorts& ports = dmaChannelPorts(channel_);
     auto count = static_cast<std::uint16_t>(length - 1);
-    programController(ports, channel, block.physicalAddress(), count);
+    programController(ports, block.physicalAddress(), count);
     if (blockNumber == 1 && !setUpSound(channels, sampleRate)) return false;
     if (!startOutput(byteRate, count)) return false;
     float limit = terminalCountLimit(length, timeConstant(channels, sampleRate));
     if (!waitForTerminalCount(ports, limit)) return false;
-    cardBus().in(cardPort(readStatusOffset));
+    dsp_.bus().in(dsp_.port(readStatusOffset));
     return true;
 }
 

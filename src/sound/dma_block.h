@@ -2,6 +2,8 @@
 #include <cstdint>
 
 #include "platform/seams/dma_memory.h"
+#include "sound/card_waits.h"
+#include "sound/dsp_access.h"
 
 namespace sound {
 
@@ -16,12 +18,29 @@ const DmaChannelPorts& dmaChannelPorts(int channel);
 // The DSP's time-constant byte for the given channels and sample rate.
 std::uint8_t timeConstant(std::int16_t channels, std::int32_t sampleRate);
 
-// Plays one block of 8-bit samples that lies in DMA-reachable memory:
-// programs the DMA controller, sets the rate and mixer on a sound's first
-// block, starts a single-cycle output and waits for terminal count. False
-// when the card did not take the block or never finished it in time, and
-// the sound is then given up.
-bool playDmaBlock(const platform::RealModeBlock& block, std::int16_t length, std::int32_t sampleRate,
-                  std::int32_t byteRate, std::int16_t channels, std::int16_t blockNumber);
+// Plays blocks of 8-bit samples on one DMA channel (0-7).
+class DmaBlockPlayer {
+public:
+    DmaBlockPlayer(DspAccess& dsp, CardWaits& waits, int channel) : dsp_(dsp), waits_(waits), channel_(channel) {}
+
+    // Plays one block that lies in DMA-reachable memory: programs the DMA
+    // controller, sets the rate and mixer on a sound's first block, starts a
+    // single-cycle output and waits for terminal count. False when the card
+    // did not take the block or never finished it in time, and the sound is
+    // then given up.
+    bool play(const platform::RealModeBlock& block, std::int16_t length, std::int32_t sampleRate,
+              std::int32_t byteRate, std::int16_t channels, std::int16_t blockNumber);
+
+private:
+    void writeMixer(std::uint8_t reg, std::uint8_t value);
+    void programController(const DmaChannelPorts& ports, std::uint32_t address, std::uint16_t count);
+    bool setUpSound(std::int16_t channels, std::int32_t sampleRate);
+    bool startOutput(std::int32_t byteRate, std::uint16_t count);
+    bool waitForTerminalCount(const DmaChannelPorts& ports, float limitSeconds);
+
+    DspAccess& dsp_;
+    CardWaits& waits_;
+    int channel_;
+};
 
 }  // namespace sound

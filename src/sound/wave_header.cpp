@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "base/letter_case.h"
-#include "platform/seams/files.h"
 
 namespace sound {
 namespace {
@@ -38,8 +37,8 @@ struct HeaderReader {
 
 }  // namespace
 
-WaveInfo readWaveHeader(const std::string& hostFileName) {
-    std::unique_ptr<platform::InputFile> file = platform::files().openForReading(hostFileName);
+WaveInfo readWaveHeader(platform::Files& files, const std::string& hostFileName) {
+    std::unique_ptr<platform::InputFile> file = files.openForReading(hostFileName);
     HeaderReader reader{file.get()};
     WaveInfo info;
     std::string riff = reader.id();

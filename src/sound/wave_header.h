@@ -2,6 +2,8 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/seams/files.h"
+
 namespace sound {
 
 struct WaveInfo {
@@ -18,6 +20,6 @@ struct WaveInfo {
 // Reads a RIFF/WAVE header in its fixed order: fmt chunk, at most one fact
 // chunk, then the data chunk. Only 8-bit sound is accepted. A file that
 // does not exist is not accepted.
-WaveInfo readWaveHeader(const std::string& hostFileName);
+WaveInfo readWaveHeader(platform::Files& files, const std::string& hostFileName);
 
 }  // namespace sound

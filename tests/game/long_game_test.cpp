@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "sound/wave_player.h"
+#include "sound/card_problem.h"
 #include "support/round_fixture.h"
 
 namespace {
@@ -35,8 +35,9 @@ TEST_F(RoundTest, ThousandsOfActionsKeepStackAndHeapFlat) {
     std::size_t soundCount = 0;
     headless.session.playWave = [&](const std::string& file) {
         ++soundCount;
-        if (file != "wavs\\glassbrk.wav") return;
-        glassBreaks.push_back({reinterpret_cast<std::uintptr_t>(__builtin_frame_address(0)), mallinfo2().uordblks});
+        if (file == "wavs\\glassbrk.wav")
+            glassBreaks.push_back({reinterpret_cast<std::uintptr_t>(__builtin_frame_address(0)), mallinfo2().uordblks});
+        return sound::PlayOutcome{};
     };
     EXPECT_EQ(playRound(), Ending::ScriptEnded);
     EXPECT_TRUE(headless.keys.empty()) << "the whole script was played";

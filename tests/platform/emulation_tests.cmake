@@ -9,5 +9,5 @@ add_executable(chortleon_emulation_tests
   platform/sdl_audio_output_test.cpp
   platform/library_diagnostics_test.cpp
 )
-target_link_libraries(chortleon_emulation_tests PRIVATE chortleon_emulation chortleon_test_support GTest::gtest_main)
+target_link_libraries(chortleon_emulation_tests PRIVATE chortleon_platform chortleon_test_support GTest::gtest_main)
 gtest_discover_tests(chortleon_emulation_tests DISCOVERY_TIMEOUT 60)

@@ -4,30 +4,20 @@
 
 #include <algorithm>
 
-#include "screen/console.h"
-
-#include "sound/recording_bus.h"
-#include "sound/sound_card.h"
-#include "support/headless_game.h"
+#include "sound/recorded_card.h"
 
 namespace {
 
 using testing_support::PortAccess;
 
-struct DmaBlock : ::testing::Test {
-    DmaBlock() {
-        sound::installSoundCard(&bus, nullptr);
-        sound::soundCardConfig() = {0x220, 1};
-    }
-    ~DmaBlock() override { sound::installSoundCard(nullptr, nullptr); }
-    testing_support::HeadlessGame headless;
-    testing_support::RecordingBus bus;
+struct DmaBlock : ::testing::Test, testing_support::RecordedCard {
+    sound::DmaBlockPlayer blocks{dsp, waits, 1};
     platform::RealModeBlock blockAt0x2A3F0{0x2A3F, 0x0000, 7053};
 };
 
 TEST_F(DmaBlock, FirstBlockOfAMonoSoundWritesTheseBytesInThisOrder) {
     ASSERT_EQ(sound::timeConstant(1, 11000), 0xA5);
-    EXPECT_TRUE(sound::playDmaBlock(blockAt0x2A3F0, 7053, 11000, 11000, 1, 1));
+    EXPECT_TRUE(blocks.play(blockAt0x2A3F0, 7053, 11000, 11000, 1, 1));
     std::vector<PortAccess> expected = {
         {true, 0x0A, 0x05}, {true, 0x0C, 0x00}, {true, 0x0B, 0x49}, {true, 0x02, 0xF0}, {true, 0x02, 0xA3},
         {true, 0x83, 0x02}, {true, 0x03, 0x8C}, {true, 0x03, 0x1B}, {true, 0x0A, 0x01}, {true, 0x22C, 0x40},
@@ -51,7 +41,7 @@ TEST_F(DmaBlock, FirstBlockOfAMonoSoundWritesTheseBytesInThisOrder) {
 }
 
 TEST_F(DmaBlock, LaterBlocksSetNeitherRateNorMixer) {
-    EXPECT_TRUE(sound::playDmaBlock(blockAt0x2A3F0, 100, 11000, 11000, 1, 2));
+    EXPECT_TRUE(blocks.play(blockAt0x2A3F0, 100, 11000, 11000, 1, 2));
     EXPECT_EQ(bus.dspBytes(), (std::vector<std::uint8_t>{0x14, 99, 0}));
     for (const PortAccess& write : bus.writes()) EXPECT_NE(write.port, 0x224);
 }
@@ -70,16 +60,16 @@ TEST_F(DmaBlock, ByteRateChoosesTheCommand) {
     };
     for (const Case& c : cases) {
         bus.accesses.clear();
-        EXPECT_TRUE(sound::playDmaBlock(blockAt0x2A3F0, 10, c.sampleRate, c.byteRate, c.channels, 2));
+        EXPECT_TRUE(blocks.play(blockAt0x2A3F0, 10, c.sampleRate, c.byteRate, c.channels, 2));
         EXPECT_EQ(bus.dspBytes(), c.startBytes) << c.byteRate;
     }
 }
 
 TEST_F(DmaBlock, StereoTimeConstantAndMixer) {
-    EXPECT_TRUE(sound::playDmaBlock(blockAt0x2A3F0, 10, 11025, 22050, 2, 1));
-    std::vector<std::uint8_t> dsp = bus.dspBytes();
-    ASSERT_GE(dsp.size(), 2u);
-    EXPECT_EQ(dsp[1], sound::timeConstant(1, 22050)) << "from twice the sample rate";
+    EXPECT_TRUE(blocks.play(blockAt0x2A3F0, 10, 11025, 22050, 2, 1));
+    std::vector<std::uint8_t> dspBytes = bus.dspBytes();
+    ASSERT_GE(dspBytes.size(), 2u);
+    EXPECT_EQ(dspBytes[1], sound::timeConstant(1, 22050)) << "from twice the sample rate";
     std::vector<PortAccess> writes = bus.writes();
     auto mixerOutput = std::find(writes.begin(), writes.end(), PortAccess{true, 0x224, 0x0E});
     ASSERT_NE(mixerOutput, writes.end());
@@ -87,7 +77,7 @@ TEST_F(DmaBlock, StereoTimeConstantAndMixer) {
 }
 
 TEST_F(DmaBlock, OneByteBlockCountsZero) {
-    EXPECT_TRUE(sound::playDmaBlock(blockAt0x2A3F0, 1, 11000, 11000, 1, 2));
+    EXPECT_TRUE(blocks.play(blockAt0x2A3F0, 1, 11000, 11000, 1, 2));
     std::vector<PortAccess> writes = bus.writes();
     EXPECT_EQ(writes[6], (PortAccess{true, 0x03, 0x00}));
     EXPECT_EQ(writes[7], (PortAccess{true, 0x03, 0x00}));
@@ -108,15 +98,15 @@ TEST(TimeConstant, RoundsHalvesToEvenAndKeepsTheLowByte) {
 
 TEST_F(DmaBlock, ACardThatNeverFinishesIsGivenUp) {
     bus.finishesTransfers = false;
-    float start = headless.console.clockSeconds();
-    EXPECT_FALSE(sound::playDmaBlock(blockAt0x2A3F0, 1000, 11000, 11000, 1, 1));
-    EXPECT_LT(headless.console.clockSecondsSince(start), 3.0f);
+    float start = waits.now();
+    EXPECT_FALSE(blocks.play(blockAt0x2A3F0, 1000, 11000, 11000, 1, 1));
+    EXPECT_LT(waits.secondsSince(start), 3.0f);
 }
 
 TEST_F(DmaBlock, HighChannelsUseTheSecondControllerInWords) {
-    sound::soundCardConfig().dmaChannel = 5;
+    sound::DmaBlockPlayer channel5{dsp, waits, 5};
     bus.finishesTransfers = false;
-    EXPECT_FALSE(sound::playDmaBlock(blockAt0x2A3F0, 100, 11000, 11000, 1, 2)) << "no card there: given up";
+    EXPECT_FALSE(channel5.play(blockAt0x2A3F0, 100, 11000, 11000, 1, 2)) << "no card there: given up";
     std::vector<PortAccess> writes = bus.writes();
     ASSERT_GE(writes.size(), 9u);
     EXPECT_EQ(writes[0], (PortAccess{true, 0xD4, 0x05}));

@@ -3,33 +3,23 @@
 // with the blocks joined without a gap.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
 #include "platform/pc/emulated_pc.h"
 #include "recording_audio_output.h"
 #include "support/virtual_monotonic_clock.h"
 #include "sound/dma_block.h"
-#include "sound/sound_card.h"
+#include "sound/sound_driver.h"
 #include "sound/wave_bytes.h"
-#include "sound/wave_playback.h"
 #include "support/headless_game.h"
 
 namespace {
 
-using testing_support::Ending;
+using sound::CardProblem;
 
 struct DriverOnEmulatedCard : ::testing::Test {
-    DriverOnEmulatedCard() {
-        sound::installSoundCard(&pc, &pc.memory());
-        std::filesystem::create_directory(folder.path() / "wavs");
-    }
-    ~DriverOnEmulatedCard() override {
-        sound::installSoundCard(nullptr, nullptr);
-        unsetenv("BLASTER");
-    }
-    Ending play(const char* blaster) {
-        setenv("BLASTER", blaster, 1);
-        return headless.run([] { sound::playWaveOnCard("wavs\\tune.wav"); });
+    DriverOnEmulatedCard() { std::filesystem::create_directory(folder.path() / "wavs"); }
+    sound::PlayOutcome play(const char* blaster) {
+        sound::SoundDriver driver({pc, pc.memory(), headless.clock, files, &headless.keys}, blaster);
+        return driver.play("wavs\\tune.wav");
     }
 
     testing_support::TemporaryFolder folder;
@@ -37,6 +27,7 @@ struct DriverOnEmulatedCard : ::testing::Test {
     testing_support::VirtualMonotonicClock cardClock;
     platform::RecordingAudioOutput speakers{cardClock};
     platform::EmulatedPc pc{cardClock, speakers};
+    platform::HostFiles files;
 };
 
 TEST_F(DriverOnEmulatedCard, PlaysExactlyTheSampleBytesAtTheirRateWithoutGaps) {
@@ -53,7 +44,7 @@ TEST_F(DriverOnEmulatedCard, PlaysExactlyTheSampleBytesAtTheirRateWithoutGaps) {
         layout.samples = testing_support::samplesOfLength(c.length);
         folder.write("wavs/tune.wav", testing_support::waveFileBytes(layout));
         double start = cardClock.now();
-        EXPECT_EQ(play("A220 I5 D1 T4"), Ending::Returned) << c.sampleRate;
+        EXPECT_TRUE(play("A220 I5 D1 T4").played()) << c.sampleRate;
         EXPECT_EQ(std::string(speakers.samples.begin(), speakers.samples.end()), layout.samples) << c.sampleRate;
         ASSERT_FALSE(speakers.handOvers.empty());
         int expectedRate = static_cast<int>(1000000 / (256 - sound::timeConstant(1, c.sampleRate)));
@@ -70,11 +61,10 @@ TEST_F(DriverOnEmulatedCard, ACardOnAnotherChannelOrPortNeverFreezesTheGame) {
     testing_support::WaveLayout layout;
     layout.samples = testing_support::samplesOfLength(20000);
     folder.write("wavs/tune.wav", testing_support::waveFileBytes(layout));
-    EXPECT_EQ(play("A220 I5 D3"), Ending::Returned) << "no card on channel 3: the sound is given up";
-    EXPECT_EQ(play("A220 I5 D5"), Ending::Returned) << "channels 4-7 are the second controller's";
+    EXPECT_TRUE(play("A220 I5 D3").played()) << "no card on channel 3: the sound is given up";
+    EXPECT_TRUE(play("A220 I5 D5").played()) << "channels 4-7 are the second controller's";
     EXPECT_TRUE(speakers.samples.empty());
-    EXPECT_EQ(play("A240 I5 D1"), Ending::ProgramEnded);
-    EXPECT_EQ(headless.farewell, "SoundBlaster Card Would Not Reset!");
+    EXPECT_EQ(play("A240 I5 D1").problem, CardProblem::CardWouldNotReset);
 }
 
 }  // namespace

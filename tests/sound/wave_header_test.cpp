@@ -30,8 +30,9 @@ class WaveHeader : public ::testing::TestWithParam<HeaderCase> {};
 TEST_P(WaveHeader, ReadsAndJudges) {
     const HeaderCase& c = GetParam();
     testing_support::TemporaryFolder folder;
+    platform::HostFiles files;
     folder.write("sound.wav", testing_support::waveFileBytes(c.layout));
-    sound::WaveInfo info = sound::readWaveHeader("sound.wav");
+    sound::WaveInfo info = sound::readWaveHeader(files, "sound.wav");
     EXPECT_EQ(info.accepted, c.accepted);
     EXPECT_EQ(info.dataStart, c.dataStart);
     if (c.accepted && !c.layout.stopAfterDataId) {
@@ -59,24 +60,26 @@ INSTANTIATE_TEST_SUITE_P(
         HeaderCase{"FormatLength2To31SkipsNothing", with([](WaveLayout& l) { l.formatLength = INT32_MIN; }), true, 44},
         HeaderCase{"FormatLength2To31Plus18SkipsTwo", with([](WaveLayout& l) { l.formatLength = INT32_MIN + 18; }), false, 46},
         HeaderCase{"MostExtraFormatBytesPutTheDataPast16Bits", with([](WaveLayout& l) { l.formatLength = 16 + 32767; }), true, 44 + 32767}),
-    [](const ::testing::TestParamInfo<HeaderCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<HeaderCase>& param) { return std::string(param.param.name); });
 
 TEST(WaveHeaderFiles, EmptyAndMissingFilesAreRefused) {
     testing_support::TemporaryFolder folder;
+    platform::HostFiles files;
     folder.write("empty.wav", "");
-    sound::WaveInfo empty = sound::readWaveHeader("empty.wav");
+    sound::WaveInfo empty = sound::readWaveHeader(files, "empty.wav");
     EXPECT_FALSE(empty.accepted);
     EXPECT_EQ(empty.dataStart, 0);
-    EXPECT_FALSE(sound::readWaveHeader("absent.wav").accepted);
+    EXPECT_FALSE(sound::readWaveHeader(files, "absent.wav").accepted);
     EXPECT_FALSE(folder.exists("absent.wav")) << "nothing is created";
 }
 
 TEST(WaveHeaderFiles, EndAfterTheDataIdReadsALengthOfZero) {
     testing_support::TemporaryFolder folder;
+    platform::HostFiles files;
     WaveLayout layout;
     layout.stopAfterDataId = true;
     folder.write("short.wav", testing_support::waveFileBytes(layout));
-    sound::WaveInfo info = sound::readWaveHeader("short.wav");
+    sound::WaveInfo info = sound::readWaveHeader(files, "short.wav");
     EXPECT_TRUE(info.accepted);
     EXPECT_EQ(info.dataLength, 0);
     EXPECT_EQ(info.dataStart, 40) << "the file's length";

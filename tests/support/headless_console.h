@@ -9,21 +9,12 @@
 #include "platform/seams/clock.h"
 #include "platform/seams/display.h"
 #include "platform/seams/keyboard.h"
-#include "platform/seams/program_exit.h"
 
 namespace testing_support {
 
 // Thrown when the game waits for a key that the script no longer holds.
 struct ScriptEnded : std::runtime_error {
     ScriptEnded() : std::runtime_error("the key script has ended") {}
-};
-
-// Thrown where the real program would end.
-struct ProgramEnded : std::runtime_error {
-    ProgramEnded(int status, std::string farewell)
-        : std::runtime_error("program ended"), status(status), farewell(std::move(farewell)) {}
-    int status;
-    std::string farewell;
 };
 
 class VirtualClock : public platform::Clock {
@@ -79,13 +70,6 @@ public:
     }
     platform::ScreenCells shown{};
     long presentCount = 0;
-};
-
-class ThrowingExit : public platform::ProgramExit {
-public:
-    [[noreturn]] void endProgram(int status, const std::string& farewell) override {
-        throw ProgramEnded(status, farewell);
-    }
 };
 
 // Reading the screen back, 1-based like the game.

@@ -8,7 +8,6 @@
 #include "game/play_loop.h"
 #include "game/start_up.h"
 #include "platform/seams/program_end.h"
-#include "sound/sound_card.h"
 
 namespace testing_support {
 
@@ -22,16 +21,10 @@ double ScriptedRandom::next() {
 double wheelDrawFor(int segment) { return (segment - 0.5) / game::wheelSegmentCount; }
 double jokeDrawFor(int jokeIndex) { return (jokeIndex - 0.5) / game::jokeCount; }
 
-HeadlessGame::HeadlessGame() {
-    sound::installCardWaits({&clock, &keysFrom, [this](const std::string& line) { console.printText(line, screen::lineEnd); },
-                             [this] { return session.files.failureRoute == game::FailureRoute::None; }});
-}
-
-HeadlessGame::~HeadlessGame() { sound::installCardWaits({}); }
-
-void HeadlessGame::recordSound(const std::string& file) {
+sound::PlayOutcome HeadlessGame::recordSound(const std::string& file) {
     sounds.push_back(file);
     if (onSound) onSound(file);
+    return {};
 }
 
 Ending HeadlessGame::run(const std::function<void()>& play) {

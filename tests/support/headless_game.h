@@ -66,8 +66,7 @@ public:
 };
 
 struct HeadlessGame {
-    HeadlessGame();
-    ~HeadlessGame();
+    HeadlessGame() = default;
     HeadlessGame(const HeadlessGame&) = delete;
     HeadlessGame& operator=(const HeadlessGame&) = delete;
 
@@ -92,14 +91,14 @@ struct HeadlessGame {
     std::vector<std::string> sounds;  // every effect asked for, in order
     // Called as each effect plays, while the screen shows what it showed then.
     std::function<void(const std::string&)> onSound;
-    game::Session session{console, {filesFrom}, [this](const std::string& file) { recordSound(file); }};
+    game::Session session{console, {filesFrom}, [this](const std::string& file) { return recordSound(file); }};
     game::GameState& game = session.game;
     int exitStatus = -1;
     std::string farewell;
     std::string errorReport;  // the line left for standard error at the end
 
 private:
-    void recordSound(const std::string& file);
+    sound::PlayOutcome recordSound(const std::string& file);
 };
 
 // A fresh folder made the current directory for the test's life, so the

@@ -25,6 +25,7 @@ RandomGames::RandomGames(long keyCount, std::uint64_t seed, const std::string& j
                 [this](const BoardText& board, PlayScreen shown) { watch(board, shown); }) {
     headless_.session.playWave = [this](const std::string& file) {
         if (onSound) onSound(file);
+        return sound::PlayOutcome{};
     };
 }
 

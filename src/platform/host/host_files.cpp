@@ -82,8 +82,6 @@ void syncFolderOf(const std::string& path) {
     ::close(descriptor);
 }
 
-Files* installedFiles = nullptr;
-
 }  // namespace
 
 std::unique_ptr<InputFile> HostFiles::openForReading(const std::string& path) {
@@ -118,15 +116,6 @@ ReplaceOutcome HostFiles::replaceWhole(const std::string& path, const std::strin
     }
     syncFolderOf(path);
     return {};
-}
-
-
-
-void installFiles(Files* files) { installedFiles = files; }
-
-Files& files() {
-    static HostFiles hostFiles;
-    return installedFiles ? *installedFiles : hostFiles;
 }
 
 }  // namespace platform

@@ -54,7 +54,4 @@ inline std::string folderOf(const std::string& path) {
     return slash == std::string::npos ? std::string() : path.substr(0, slash);
 }
 
-void installFiles(Files* files);
-Files& files();
-
 }  // namespace platform

@@ -1,31 +1,25 @@
-#include "sound/wave_playback.h"
+#include "sound/sound_driver.h"
 
 #include <gtest/gtest.h>
-
-#include <cstdlib>
 
 #include "platform/pc/conventional_memory.h"
 #include "screen/console.h"
 #include "sound/recording_bus.h"
-#include "sound/sound_card.h"
 #include "sound/wave_bytes.h"
 #include "support/headless_game.h"
 
 namespace {
 
+using sound::CardProblem;
 using testing_support::Ending;
 using testing_support::PortAccess;
 
-struct WavePlayback : ::testing::Test {
-    WavePlayback() {
-        sound::installSoundCard(&bus, &memory);
+constexpr const char* cardAt220 = "A220 I5 D1 T4";
+
+struct SoundDriver : ::testing::Test {
+    SoundDriver() {
         bus.memory = &memory;
-        setenv("BLASTER", "A220 I5 D1 T4", 1);
         std::filesystem::create_directory(folder.path() / "wavs");
-    }
-    ~WavePlayback() override {
-        sound::installSoundCard(nullptr, nullptr);
-        unsetenv("BLASTER");
     }
     void writeWave(std::size_t sampleCount) {
         testing_support::WaveLayout layout;
@@ -33,18 +27,24 @@ struct WavePlayback : ::testing::Test {
         samples = layout.samples;
         folder.write("wavs/test.wav", testing_support::waveFileBytes(layout));
     }
-    Ending play(const std::string& file = "wavs\\test.wav") {
-        return headless.run([&] { sound::playWaveOnCard(file); });
+    sound::PlayOutcome play(const std::string& file = "wavs\\test.wav") { return driver.play(file); }
+    // A driver of its own, for a card set up by another BLASTER.
+    sound::PlayOutcome playWith(const std::string& blaster, const std::string& file) {
+        sound::SoundDriver other(seams, blaster);
+        return other.play(file);
     }
 
     testing_support::TemporaryFolder folder;
     testing_support::HeadlessGame headless;
     testing_support::RecordingBus bus;
     platform::ConventionalMemory memory;
+    platform::HostFiles files;
+    sound::SoundDriverSeams seams{bus, memory, headless.clock, files, &headless.keys};
+    sound::SoundDriver driver{seams, cardAt220};
     std::string samples;
 };
 
-TEST_F(WavePlayback, BlocksOfAtMostTheLimitInFileOrder) {
+TEST_F(SoundDriver, BlocksOfAtMostTheLimitInFileOrder) {
     struct Case {
         std::size_t length;
         std::vector<std::size_t> blocks;
@@ -53,7 +53,7 @@ TEST_F(WavePlayback, BlocksOfAtMostTheLimitInFileOrder) {
         bus.accesses.clear();
         bus.transfers.clear();
         writeWave(c.length);
-        EXPECT_EQ(play(), Ending::Returned) << "play returns when the sound has ended";
+        EXPECT_TRUE(play().played()) << "play returns when the sound has ended";
         ASSERT_EQ(bus.transfers.size(), c.blocks.size()) << c.length;
         std::string played;
         for (std::size_t i = 0; i < c.blocks.size(); ++i) {
@@ -66,9 +66,9 @@ TEST_F(WavePlayback, BlocksOfAtMostTheLimitInFileOrder) {
     }
 }
 
-TEST_F(WavePlayback, SpeakerOnFirstThenEndOfInterruptThenSpeakerOff) {
+TEST_F(SoundDriver, SpeakerOnFirstThenEndOfInterruptThenSpeakerOff) {
     writeWave(10);
-    EXPECT_EQ(play(), Ending::Returned);
+    EXPECT_TRUE(play().played());
     std::vector<std::uint8_t> dsp = bus.dspBytes();
     ASSERT_FALSE(dsp.empty());
     EXPECT_EQ(dsp.front(), 0xD1);
@@ -78,22 +78,22 @@ TEST_F(WavePlayback, SpeakerOnFirstThenEndOfInterruptThenSpeakerOff) {
     EXPECT_EQ(writes.front(), (PortAccess{true, 0x226, 1})) << "every sound starts with a DSP reset";
 }
 
-TEST_F(WavePlayback, EmptyOrNegativeLengthPlaysNoBlock) {
+TEST_F(SoundDriver, EmptyOrNegativeLengthPlaysNoBlock) {
     writeWave(0);
-    EXPECT_EQ(play(), Ending::Returned);
+    EXPECT_TRUE(play().played());
     EXPECT_TRUE(bus.transfers.empty());
     EXPECT_EQ(bus.dspBytes(), (std::vector<std::uint8_t>{0xD1, 0xD3}));
 
     std::string bytes = testing_support::waveFileBytes({});
     bytes.replace(40, 4, "\xF0\xFF\xFF\xFF");  // a data length of -16
     folder.write("wavs/test.wav", bytes + std::string(100, '\x80'));
-    EXPECT_EQ(play(), Ending::Returned);
+    EXPECT_TRUE(play().played());
     EXPECT_TRUE(bus.transfers.empty()) << "no empty or negative block reaches the card";
 }
 
 // A header may claim more sample bytes than the file holds (up to 2 GB):
 // the sound is what the file holds, with no zero padding after it.
-TEST_F(WavePlayback, TheSoundEndsWhereTheFileEndsWhateverItsLengthSays) {
+TEST_F(SoundDriver, TheSoundEndsWhereTheFileEndsWhateverItsLengthSays) {
     struct Case {
         std::uint32_t claimedLength;
         std::size_t bytesInFile;
@@ -107,7 +107,7 @@ TEST_F(WavePlayback, TheSoundEndsWhereTheFileEndsWhateverItsLengthSays) {
         std::string bytes = folder.read("wavs/test.wav");
         for (int index = 0; index < 4; ++index) bytes[40 + index] = static_cast<char>(c.claimedLength >> (8 * index));
         folder.write("wavs/test.wav", bytes);
-        EXPECT_EQ(play(), Ending::Returned) << c.claimedLength;
+        EXPECT_TRUE(play().played()) << c.claimedLength;
         ASSERT_EQ(bus.transfers.size(), c.blocks.size()) << c.claimedLength << " claimed, " << c.bytesInFile << " there";
         std::string played;
         for (std::size_t i = 0; i < c.blocks.size(); ++i) {
@@ -119,53 +119,67 @@ TEST_F(WavePlayback, TheSoundEndsWhereTheFileEndsWhateverItsLengthSays) {
     }
 }
 
-TEST_F(WavePlayback, ProblemsEndTheProgramWithTheirMessage) {
+// The driver only reports a problem: it prints nothing, leaves the screen
+// and its cursor as they were, and does not end the program.
+TEST_F(SoundDriver, ProblemsComeBackAsValuesWithNothingPrinted) {
     struct Case {
         const char* blaster;
         bool resets;
         const char* file;
-        std::string message;
+        CardProblem problem;
     };
     const Case cases[] = {
-        {nullptr, true, "wavs\\test.wav", "No BLASTER Environment Variable Set!"},
-        {"A220 D8", true, "wavs\\test.wav", "Bad DMA Channel specified!"},
-        {"ACB D1", true, "wavs\\test.wav", "No Port Base Address Given!"},
-        {"A220 D1", false, "wavs\\test.wav", "SoundBlaster Card Would Not Reset!"},
-        {"A220 D1", true, "wavs\\absent.wav", "Bad Wave File Format"},
-        {"A220 D1", true, "wavs\\sixteen.wav", "Bad Wave File Format"},
+        {"", true, "wavs\\test.wav", CardProblem::NoBlaster},
+        {"A220 D8", true, "wavs\\test.wav", CardProblem::BadDmaChannel},
+        {"ACB D1", true, "wavs\\test.wav", CardProblem::NoPortBase},
+        {"A220 D1", false, "wavs\\test.wav", CardProblem::CardWouldNotReset},
+        {"A220 D1", true, "wavs\\absent.wav", CardProblem::BadWaveFile},
+        {"A220 D1", true, "wavs\\sixteen.wav", CardProblem::BadWaveFile},
     };
     testing_support::WaveLayout sixteenBit;
     sixteenBit.bitsPerSample = 16;
     folder.write("wavs/sixteen.wav", testing_support::waveFileBytes(sixteenBit));
     writeWave(10);
+    headless.console.printText("the board before the sound");
+    headless.console.moveCursor(12, 5);
+    const platform::ScreenCells before = headless.console.cells();
+    long presented = headless.display.presentCount;
     for (const Case& c : cases) {
-        if (c.blaster)
-            setenv("BLASTER", c.blaster, 1);
-        else
-            unsetenv("BLASTER");
         bus.answersReset = c.resets;
-        headless.console.moveCursor(12, 5);
-        EXPECT_EQ(play(c.file), Ending::ProgramEnded) << c.message;
-        EXPECT_EQ(headless.farewell, c.message);
-        EXPECT_NE(headless.exitStatus, 0);
-        EXPECT_EQ(headless.text(12, 5, static_cast<int>(c.message.size())), c.message) << "printed where the cursor was";
+        sound::PlayOutcome outcome;
+        EXPECT_EQ(headless.run([&] { outcome = playWith(c.blaster, c.file); }), Ending::Returned) << c.blaster;
+        EXPECT_EQ(outcome.problem, c.problem) << c.blaster << " " << c.file;
+        EXPECT_TRUE(headless.console.cells() == before) << "the screen is untouched";
+        EXPECT_EQ(headless.console.cursorRow(), 12);
+        EXPECT_EQ(headless.console.cursorColumn(), 5);
+        EXPECT_EQ(headless.display.presentCount, presented) << "nothing was shown";
     }
 }
 
-TEST_F(WavePlayback, MissingFolderIsAPlatformFailureBeforePlayBegins) {
-    std::filesystem::remove(folder.path() / "wavs");
-    headless.session.files.failureRoute = game::FailureRoute::None;
-    EXPECT_EQ(play("wavs\\hello.wav"), Ending::ProgramEnded);
-    EXPECT_NE(headless.farewell.find("wavs"), std::string::npos) << headless.farewell;
-    headless.session.files.failureRoute = game::FailureRoute::SkipStep;
-    EXPECT_EQ(play("wavs\\hello.wav"), Ending::ProgramEnded);
-    EXPECT_EQ(headless.farewell, "Bad Wave File Format");
+TEST_F(SoundDriver, ACardProblemIsFoundBeforeAnySound) {
+    writeWave(10);
+    bus.answersReset = false;
+    EXPECT_EQ(playWith("A220 D1", "wavs\\test.wav").problem, CardProblem::CardWouldNotReset);
+    EXPECT_TRUE(bus.transfers.empty());
+    EXPECT_EQ(bus.writes(), (std::vector<PortAccess>{{true, 0x226, 1}, {true, 0x226, 0}})) << "only the reset";
+    bus.accesses.clear();
+    EXPECT_EQ(playWith("A220 D9", "wavs\\test.wav").problem, CardProblem::BadDmaChannel);
+    EXPECT_TRUE(bus.accesses.empty()) << "a bad BLASTER leaves the card alone";
 }
 
-TEST_F(WavePlayback, ACardThatStopsAnsweringIsGivenUpAndTheGameGoesOn) {
+TEST_F(SoundDriver, MissingFolderIsReportedWithThePathAndTheFolder) {
+    std::filesystem::remove(folder.path() / "wavs");
+    sound::PlayOutcome outcome = play("wavs\\hello.wav");
+    EXPECT_EQ(outcome.problem, CardProblem::WaveFolderMissing);
+    EXPECT_EQ(outcome.path, "wavs/hello.wav");
+    EXPECT_EQ(outcome.folder, "wavs");
+    EXPECT_TRUE(bus.transfers.empty());
+}
+
+TEST_F(SoundDriver, ACardThatStopsAnsweringIsGivenUpAndTheGameGoesOn) {
     bus.finishesTransfers = false;
     writeWave(20000);
-    EXPECT_EQ(play(), Ending::Returned) << "playback returned instead of freezing";
+    EXPECT_TRUE(play().played()) << "playback returned instead of freezing";
     EXPECT_EQ(bus.transfers.size(), 1u) << "the rest of the sound was given up";
 }
 
