@@ -1,0 +1,2 @@
+// Planted: a screen header included from the sound driver.
+#include "screen/console.h"
