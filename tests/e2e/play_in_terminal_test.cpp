@@ -1,0 +1,100 @@
+// Whole games in the terminal: a round played to its solution, and the
+// scores saved, read back and refused a place on disc.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "e2e/game_in_terminal.h"
+#include "e2e/shown_board.h"
+
+namespace {
+
+using namespace e2e;
+
+TEST_F(GameInTerminal, PlaysARoundToItsSolution) {
+    auto terminal = start();
+    setUpPlayers(*terminal, {"zed"});
+    terminal->type("y");
+    ASSERT_TRUE(terminal->waitFor("SELECT"));
+    ShownScreen menu = terminal->screen();
+    EXPECT_TRUE(menu[8][20].blink) << "PLAYER 1 blinks while on turn";
+    terminal->type("sg");
+    ASSERT_TRUE(terminal->waitFor("GUESS"));
+    terminal->type("a bull dozer");
+    terminal->sendKey("Enter");
+    ASSERT_TRUE(terminal->waitFor("You idiot!!  You got it wrong!"));
+    terminal->type("k");
+    ASSERT_TRUE(terminal->waitFor("SELECT"));
+    solveAndGoOn(*terminal);
+    quitSaying(*terminal, "n");
+    EXPECT_FALSE(folder.exists("scores.txt"));
+}
+
+TEST_F(GameInTerminal, SavedScoresAreThereAtTheNextStart) {
+    {
+        auto terminal = start();
+        setUpPlayers(*terminal, {"ann", "bob"});
+        terminal->type("y");
+        ASSERT_TRUE(terminal->waitFor("SELECT"));
+        solveAndGoOn(*terminal);
+        quitSaying(*terminal, "y");
+    }
+    EXPECT_EQ(folder.read("scores.txt"), " 2 \r\nANN\r\n 200 \r\nBOB\r\n 0 \r\n");
+
+    auto terminal = start();
+    answerSoundQuestion(*terminal, "n");
+    ASSERT_TRUE(terminal->waitFor("Wanna keep the existing names and scores?"));
+    terminal->type("y");
+    ASSERT_TRUE(terminal->waitFor("Is this question O.K?"));
+    ShownScreen board = terminal->screen();
+    EXPECT_EQ(shownText(board, 10, 24, 3), "ANN");
+    EXPECT_EQ(shownText(board, 11, 23, 4), "$200");
+    EXPECT_EQ(shownText(board, 10, 40, 3), "BOB");
+}
+
+// scores.txt made a folder, and a file-size limit of nothing (as a full disk
+// refuses every write): the old scores stay, and the shell is told why.
+TEST_F(GameInTerminal, AFailedSaveSaysWhyOnTheRestoredScreenAndEndsWithStatusOne) {
+    struct Case {
+        const char* limit;  // run under this shell ulimit -f, or none
+        const char* reason;
+    };
+    for (const Case& c : {Case{nullptr, "cannot replace scores.txt: Is a directory"},
+                          Case{"0", "scores.txt.new: File too large"}}) {
+        std::filesystem::remove_all(folder.path() / "scores.txt");
+        if (c.limit == nullptr)
+            std::filesystem::create_directory(folder.path() / "scores.txt");
+        else
+            folder.write("scores.txt", "1\r\nbea\r\n 10 \r\n");
+        std::string command = c.limit ? "ulimit -f " + std::string(c.limit) + "; " + binary : binary;
+        TmuxTerminal terminal(command, folder.path(), {{"BLASTER", cardSetting}});
+        if (c.limit != nullptr) {
+            answerSoundQuestion(terminal, "n");
+            ASSERT_TRUE(terminal.waitFor("Wanna keep the existing names and scores?"));
+            terminal.type("n");
+            enterPlayers(terminal, {"ann"});
+        } else {
+            setUpPlayers(terminal, {"ann"});
+        }
+        terminal.type("y");
+        ASSERT_TRUE(terminal.waitFor("SELECT"));
+        terminal.type("q");
+        ASSERT_TRUE(terminal.waitFor("Are you sure you want to Quit?"));
+        terminal.type("y");
+        ASSERT_TRUE(terminal.waitFor("Wanna save the scores?"));
+        terminal.type("y");
+        EXPECT_EQ(terminal.waitForExit(), 1) << c.reason;
+        std::string shown = shownRows(terminal);
+        std::size_t line = shown.find("chortleon: scores not saved: ");
+        ASSERT_NE(line, std::string::npos) << shown;
+        EXPECT_NE(shown.find(c.reason, line), std::string::npos) << shown;
+        EXPECT_EQ(shown.find("chortleon", line + 1), std::string::npos) << "one line: " << shown;
+        EXPECT_EQ(shown.find("SELECT"), std::string::npos) << "the board is gone: " << shown;
+        if (c.limit == nullptr)
+            EXPECT_TRUE(std::filesystem::is_directory(folder.path() / "scores.txt"));
+        else
+            EXPECT_EQ(folder.read("scores.txt"), "1\r\nbea\r\n 10 \r\n") << "the old scores are whole";
+    }
+}
+
+}  // namespace

@@ -1,0 +1,1 @@
+"""The pieces of the sound-effect generator that tools/make_wavs.py runs."""
