@@ -1,4 +1,5 @@
 #pragma once
+#include "base/version.h"
 #include "game/session.h"
 #include "game/play_state.h"
 
@@ -7,7 +8,8 @@ namespace game {
 inline const std::string titleBanner = "*   *   *  THE CHORTLEON *   *   *";
 inline const std::string soundQuestion = "Do you have a Soundblaster Card installed?";
 // The line typed out along the bottom of the board at start-up: 75 characters.
-inline const std::string boardNotice = "Chortleon 1.0: spin the wheel, call consonants, buy vowels, solve the joke!";
+inline const std::string boardNotice =
+    "Chortleon " CHORTLEON_SHOWN_VERSION ": spin the wheel, call consonants, buy vowels, solve the joke!";
 
 // The program's entry: the start screens, the board, the players, and then
 // play until the program ends.

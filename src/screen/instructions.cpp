@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "base/version.h"
+
 #include "screen/board.h"
 
 namespace screen {
@@ -55,7 +57,7 @@ constexpr std::array<const char*, instructionLineCount> instructionText = {
     "",
     "",
     "",
-    "CHORTLEON 1.0",
+    "CHORTLEON " CHORTLEON_SHOWN_VERSION,
     "Copyright (c) 2026 the Chortleon team",
     "Free under the MIT licence: see the",
     "LICENSE file. Source, news and how to",

@@ -98,7 +98,7 @@ INSTANTIATE_TEST_SUITE_P(
                               answer58,
                               {{2, clue58.substr(0, 54)}, {3, clue58.substr(54)}},
                               {{5, answer58.substr(0, 56)}, {6, answer58.substr(56)}}}),
-    [](const ::testing::TestParamInfo<CutCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<CutCase>& shown) { return std::string(shown.param.name); });
 
 TEST(BoardLineColumn, CentresOnFortyEight) {
     EXPECT_EQ(game::boardLineColumn(57), 20);

@@ -81,7 +81,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {noOne, noOne, noOne, noOne}},
         LoadCase{"NameThenAThousandBlanks", " 1 \r\nAnn" + std::string(1000, ' ') + "\r\n 4 \r\n", true, 1,
                  {{"Ann", 4}, noOne, noOne, noOne}}),
-    [](const ::testing::TestParamInfo<LoadCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<LoadCase>& shown) { return std::string(shown.param.name); });
 
 TEST(ScoreFileNumbers, JudgedByTheirValue) {
     struct Case {

@@ -52,7 +52,7 @@ INSTANTIATE_TEST_SUITE_P(
         EditCase{"IgnoredKeys", 10, {upArrow, "\t", "{", "|", "}", "~", "\x82", "\x7f", "1", enter}, "1"},
         EditCase{"PunctuationAndBlanksKept", 57, {" ", "o", "k", "?", " ", enter}, " OK? "},
         EditCase{"FieldOfOne", 1, {"q", "z", enter}, "Q"}),
-    [](const ::testing::TestParamInfo<EditCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<EditCase>& shown) { return std::string(shown.param.name); });
 
 TEST(EditLine, CursorMarkBlinksAfterTheTextAndIsWipedOnFinish) {
     HeadlessGame headless;

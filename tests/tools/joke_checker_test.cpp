@@ -86,7 +86,7 @@ INSTANTIATE_TEST_SUITE_P(
         RuleCase{"TooLongToSolve", "Why?", std::string(56, 'a') + " " + std::string(58, 'b'), 2, "is longer than the two solve fields"},
         RuleCase{"NotPlainAscii", "Caf\xe9?", "Fine", 1, "holds a character that is not plain ASCII"},
         RuleCase{"DuplicateAnswer", "Why?", "To reach punch line 2", 4, "repeats the answer of joke 1"}),
-    [](const ::testing::TestParamInfo<RuleCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<RuleCase>& shown) { return std::string(shown.param.name); });
 
 TEST(JokeChecker, DuplicateClueInDifferentCase) {
     Jokes jokes = goodJokes(604);

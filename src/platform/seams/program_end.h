@@ -4,11 +4,15 @@
 // game and exits with the status. Tests catch it the same way. Only the
 // signal handlers leave the process without it.
 #include <string>
+#include <utility>
 
 namespace platform {
 
 struct ProgramEnd {
-    int status = 0;
+    explicit ProgramEnd(int endStatus, std::string farewellLine = {}, std::string reportLine = {}, bool finishSound = true)
+        : status(endStatus), farewell(std::move(farewellLine)), report(std::move(reportLine)), letSoundFinish(finishSound) {}
+
+    int status;
     // Printed on standard output once the terminal is restored.
     std::string farewell;
     // One line for standard error, printed last so that it stays readable
@@ -16,7 +20,7 @@ struct ProgramEnd {
     std::string report;
     // The game's own ways out come right after a sound, which is heard to its
     // end first; an interruption (Ctrl-C, a hang-up) leaves at once.
-    bool letSoundFinish = true;
+    bool letSoundFinish;
 };
 
 }  // namespace platform
