@@ -2,7 +2,7 @@
 // The driver's access to a recording card at 0x220, timed on a virtual clock.
 #include "sound/card_waits.h"
 #include "sound/dsp_access.h"
-#include "sound/recording_bus.h"
+#include "support/recording_bus.h"
 #include "support/headless_console.h"
 
 namespace testing_support {

@@ -4,7 +4,7 @@
 
 #include "platform/pc/conventional_memory.h"
 #include "screen/console.h"
-#include "sound/recording_bus.h"
+#include "support/recording_bus.h"
 #include "sound/wave_bytes.h"
 #include "support/headless_game.h"
 

@@ -1,4 +1,4 @@
-#include "sound/recording_bus.h"
+#include "support/recording_bus.h"
 
 #include <cstdio>
 
