@@ -10,12 +10,11 @@
 #include "game/start_up.h"
 #include "platform/pc/emulated_pc.h"
 #include "platform/host/exit_report.h"
-#include "platform/host/host_monotonic_clock.h"
+#include "platform/host/host_clock.h"
 #include "platform/host/library_diagnostics.h"
 #include "platform/seams/program_exit.h"
 #include "platform/seams/random_source.h"
 #include "platform/host/sdl_audio_output.h"
-#include "platform/host/system_clock.h"
 #include "platform/host/terminal_console.h"
 #include "screen/console.h"
 #include "sound/sound_card.h"
@@ -63,11 +62,11 @@ int main() {
     static std::FILE* const errorStream = platform::originalStandardError();
     std::atexit([] { platform::printExitReport(errorStream); });
 
-    static platform::SystemClock clock;
+    static platform::HostClock clock;
     static platform::XoshiroRandom random;
     screen::attachConsole({terminal.get(), terminal.get(), &clock, &random});
 
-    static platform::HostMonotonicClock cardClock;
+    static platform::HostClock cardClock;
     static platform::SdlAudioOutput speakers;
     static platform::EmulatedPc pc(cardClock, speakers);
     static ExitAfterSound exitAfterSound(speakers, *terminal);

@@ -3,7 +3,6 @@
 pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)
 
 add_library(chortleon_emulation STATIC
-  ${CMAKE_SOURCE_DIR}/src/platform/host/host_monotonic_clock.cpp
   ${CMAKE_SOURCE_DIR}/src/platform/pc/io_port_map.cpp
   ${CMAKE_SOURCE_DIR}/src/platform/pc/dma_page_registers.cpp
   ${CMAKE_SOURCE_DIR}/src/platform/pc/dma_controller.cpp

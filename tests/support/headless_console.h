@@ -10,6 +10,7 @@
 #include "platform/seams/display.h"
 #include "platform/seams/keyboard.h"
 #include "platform/seams/program_exit.h"
+#include "support/virtual_clock.h"
 
 namespace testing_support {
 
@@ -24,17 +25,6 @@ struct ProgramEnded : std::runtime_error {
         : std::runtime_error("program ended"), status(status), farewell(std::move(farewell)) {}
     int status;
     std::string farewell;
-};
-
-class VirtualClock : public platform::Clock {
-public:
-    explicit VirtualClock(double startSeconds = 12 * 3600.0) : now_(startSeconds) {}
-    double secondsSinceMidnight() override { return now_; }
-    void sleepSeconds(double seconds) override;
-    void advance(double seconds) { sleepSeconds(seconds); }
-
-private:
-    double now_;
 };
 
 class ScriptedKeyboard : public platform::Keyboard {

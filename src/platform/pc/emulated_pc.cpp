@@ -30,7 +30,7 @@ constexpr std::chrono::microseconds deviceWaitForChips{2000};
 
 }  // namespace
 
-EmulatedPc::EmulatedPc(MonotonicClock& clock, AudioOutput& audio)
+EmulatedPc::EmulatedPc(Clock& clock, AudioOutput& audio)
     : clock_(clock),
       audio_(audio),
       byteDma_(DmaController::Width::bytes, memory_, dmaPages_),
@@ -78,13 +78,13 @@ void EmulatedPc::idleWhileBlockPlays() {
     double step = std::clamp(audio_.feedAheadSeconds() * pollIdleShareOfFeedAhead, shortestPollIdleSeconds,
                              longestPollIdleSeconds);
     double idle = std::min(*remaining, step);
-    double before = clock_.now();
-    clock_.sleepFor(idle);
-    noteLateness(clock_.now() - before - idle);
+    double before = clock_.steadySeconds();
+    clock_.sleepSeconds(idle);
+    noteLateness(clock_.steadySeconds() - before - idle);
 }
 
 void EmulatedPc::noteLateness(double lateSeconds) {
-    double now = clock_.now();
+    double now = clock_.steadySeconds();
     worstLateness_ *= std::exp2(-(now - worstLatenessAt_) / latenessHalfLifeSeconds);
     worstLatenessAt_ = now;
     worstLateness_ = std::max(worstLateness_, lateSeconds);

@@ -14,7 +14,7 @@
 #include "platform/pc/dma_controller.h"
 #include "platform/pc/dma_page_registers.h"
 #include "platform/pc/io_port_map.h"
-#include "platform/seams/monotonic_clock.h"
+#include "platform/seams/clock.h"
 #include "platform/pc/pic8259.h"
 #include "platform/seams/port_io.h"
 #include "platform/pc/sound_blaster_dsp.h"
@@ -24,7 +24,7 @@ namespace platform {
 
 class EmulatedPc : public PortIo, private SoundSource {
 public:
-    EmulatedPc(MonotonicClock& clock, AudioOutput& audio);
+    EmulatedPc(Clock& clock, AudioOutput& audio);
     ~EmulatedPc() override;
     EmulatedPc(const EmulatedPc&) = delete;
     EmulatedPc& operator=(const EmulatedPc&) = delete;
@@ -47,7 +47,7 @@ private:
     void idleWhileBlockPlays();
     void noteLateness(double lateSeconds);
 
-    MonotonicClock& clock_;
+    Clock& clock_;
     AudioOutput& audio_;
     std::timed_mutex chips_;
     double worstLateness_ = 0;
