@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/pc/conventional_memory.h"
 #include "platform/pc/emulated_pc.h"
 #include "platform/pc/sound_blaster_jumpers.h"
 #include "support/virtual_clock.h"
@@ -99,8 +100,11 @@ void fillMemory(platform::EmulatedPc& pc, InputBytes& input) {
     std::uint16_t low = input.word();
     std::uint32_t address = (low | static_cast<std::uint32_t>(input.byte()) << 16) % platform::ConventionalMemory::totalBytes;
     std::size_t length = input.byte() % (longestMemoryFill + 1);
-    for (std::size_t index = 0; index < length && address + index < platform::ConventionalMemory::totalBytes; ++index)
-        *pc.memory().bytesAt(static_cast<std::uint32_t>(address + index)) = input.byte();
+    for (std::size_t index = 0; index < length && address + index < platform::ConventionalMemory::totalBytes; ++index) {
+        auto physical = static_cast<std::uint32_t>(address + index);
+        platform::RealModeBlock byte{static_cast<std::uint16_t>(physical >> 4), static_cast<std::uint16_t>(physical & 0xF), 1};
+        *pc.memory().bytesOf(byte) = input.byte();
+    }
 }
 
 void pollStatus(platform::EmulatedPc& pc, InputBytes& input) {

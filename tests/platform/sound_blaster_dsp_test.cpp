@@ -311,7 +311,7 @@ TEST(SoundBlasterDsp, MaskedChannelStallsTheBlockWhichGoesOnWhenUnmasked) {
 TEST(SoundBlasterDsp, InterruptIsRaisedAtTheEndOfEachBlockAndClearedByTheAcknowledgeAndTheEoi) {
     CardBench card;
     ASSERT_TRUE(card.driver.resetDsp());
-    const Pic8259& pic = card.pc.interruptController();
+    const InterruptLines& pic = card.pc.interruptController();
     for (int block = 1; block <= 2; ++block) {
         card.load(patternBytes(800));
         card.dsp({0x40, elevenKilohertz, 0x14, 0x1F, 0x03});
