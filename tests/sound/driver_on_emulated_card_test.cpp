@@ -64,6 +64,7 @@ TEST_F(DriverOnEmulatedCard, PlaysExactlyTheSampleBytesAtTheirRateWithoutGaps) {
             << "the driver waited for the sound to be played";
     }
     EXPECT_EQ(pc.interruptController().endOfInterruptCount(), 3) << "one end-of-interrupt per sound";
+    EXPECT_TRUE(pc.unclaimedPortAccesses().empty()) << "the driver touched a port no chip decodes";
 }
 
 TEST_F(DriverOnEmulatedCard, ACardOnAnotherChannelOrPortNeverFreezesTheGame) {

@@ -75,6 +75,11 @@ DmaMemory& EmulatedPc::memory() { return chips_->memory; }
 
 const InterruptLines& EmulatedPc::interruptController() const { return chips_->pic; }
 
+std::vector<BusAccess> EmulatedPc::unclaimedPortAccesses() const {
+    std::lock_guard lock(chips_->lock);
+    return chips_->ports.unclaimedAccesses();
+}
+
 std::uint8_t EmulatedPc::in(std::uint16_t port) {
     if (chips_->ports.isPolled(port)) idleWhileBlockPlays();
     std::lock_guard lock(chips_->lock);

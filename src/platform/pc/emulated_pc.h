@@ -9,7 +9,9 @@
 // from outside it is a bus of ports and a memory for DMA.
 #include <cstdint>
 #include <memory>
+#include <vector>
 
+#include "platform/pc/bus_access.h"
 #include "platform/pc/interrupt_lines.h"
 #include "platform/seams/audio_output.h"
 #include "platform/seams/clock.h"
@@ -33,6 +35,11 @@ public:
 
     DmaMemory& memory();
     const InterruptLines& interruptController() const;
+
+    // The driver's accesses to ports that no chip decodes, in order (the
+    // first few hundred): none from a driver that has the card's base port,
+    // channel and registers right.
+    std::vector<BusAccess> unclaimedPortAccesses() const;
 
     // How much further ahead than the output asks the card now hands over
     // sound, to cover the driver's late wake-ups (see noteLateness).
