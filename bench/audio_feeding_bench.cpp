@@ -118,12 +118,12 @@ private:
     double lastStall_ = steadySeconds();
 };
 
-RunFigures playOnce(AudioOutput& output, const std::vector<std::uint8_t>& tone, double stallSeconds) {
+RunFigures playOnce(AudioOutput& output, const std::vector<std::uint8_t>& tone, double stallSeconds, std::FILE* errors) {
     auto* sdl = dynamic_cast<SdlAudioOutput*>(&output);
     StallingClock clock(stallSeconds);
     EmulatedPc pc(clock, output);
     SingleCycleDriver driver(pc, pc.memory());
-    if (!driver.resetDsp()) std::fputs("no DSP answered the reset\n", originalStandardError());
+    if (!driver.resetDsp()) std::fputs("no DSP answered the reset\n", errors);
     driver.writeDsp(0xD1);
     std::vector<double> blockEnds;
     std::vector<double> cpuAtBlockEnds;
@@ -213,7 +213,7 @@ std::string ratio(std::optional<double> queue, std::optional<double> callback) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    silenceLibraryDiagnostics();
+    std::FILE* errors = silenceLibraryDiagnostics();
     int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : defaultRuns;
     double stallSeconds = argc > 2 ? std::atof(argv[2]) / 1000 : 0;
     const std::vector<std::uint8_t> tone = toneBytes();
@@ -223,12 +223,12 @@ int main(int argc, char** argv) {
     for (int run = 0; run < runs; ++run) {
         for (SdlFeeding feeding : {SdlFeeding::queue, SdlFeeding::callback}) {
             SdlAudioOutput output({.feeding = feeding, .driver = {}});
-            RunFigures figures = playOnce(output, tone, stallSeconds);
+            RunFigures figures = playOnce(output, tone, stallSeconds, errors);
             figures.silentBytesInFile = silenceInsideDiskFile();
             (feeding == SdlFeeding::queue ? queueRuns : callbackRuns).push_back(figures);
         }
         SilentAudioOutput silent;
-        silentRuns.push_back(playOnce(silent, tone, stallSeconds));
+        silentRuns.push_back(playOnce(silent, tone, stallSeconds, errors));
     }
 
     const RunFigures& first = queueRuns.front();

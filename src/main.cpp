@@ -56,10 +56,9 @@ int main() {
     }
     // From here on the terminal is the board: nothing a library prints may
     // land on it.
-    platform::silenceLibraryDiagnostics();
     // Every way out restores the terminal before it exits, so a report
     // printed at exit lands on the shell's screen.
-    static std::FILE* const errorStream = platform::originalStandardError();
+    static std::FILE* const errorStream = platform::silenceLibraryDiagnostics();
     std::atexit([] { platform::printExitReport(errorStream); });
 
     static platform::HostClock clock;
