@@ -24,7 +24,7 @@ public:
     explicit RecordingAudioOutput(Clock& clock, double feedAhead = 0.005)
         : clock_(clock), feedAhead_(feedAhead) {}
 
-    void queueSamples(const std::uint8_t* samples, std::size_t count, int rate) override {
+    void queueSamples(const std::uint8_t* handed, std::size_t count, int rate) override {
         double now = clock_.steadySeconds();
         if (!handOvers.empty() && now > playedUntil_ + toleranceSeconds) {
             gaps.push_back(now - playedUntil_);
@@ -32,7 +32,7 @@ public:
         }
         playedUntil_ = std::max(playedUntil_, now) + static_cast<double>(count) / rate;
         handOvers.push_back({now, count, rate});
-        this->samples.insert(this->samples.end(), samples, samples + count);
+        samples.insert(samples.end(), handed, handed + count);
     }
     double feedAheadSeconds() const override { return feedAhead_; }
     double shortfallSeconds() override { return shortfallEachAsk; }

@@ -136,7 +136,7 @@ INSTANTIATE_TEST_SUITE_P(
         // keys after it.
         BytesCase{"LetterAfterAnUnfinishedCharacter", "tmux-256color", "\xc6" "A", {"A"}},
         BytesCase{"LettersAfterBytesThatBeginNoCharacter", "linux", "\xff\xfeok\x1b[C", {"o", "k", extended(77)}}),
-    [](const ::testing::TestParamInfo<BytesCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<BytesCase>& testCase) { return std::string(testCase.param.name); });
 
 }  // namespace
 }  // namespace platform

@@ -21,8 +21,8 @@ struct ScriptEnded : std::runtime_error {
 
 // Thrown where the real program would end.
 struct ProgramEnded : std::runtime_error {
-    ProgramEnded(int status, std::string farewell)
-        : std::runtime_error("program ended"), status(status), farewell(std::move(farewell)) {}
+    ProgramEnded(int exitStatus, std::string farewellText)
+        : std::runtime_error("program ended"), status(exitStatus), farewell(std::move(farewellText)) {}
     int status;
     std::string farewell;
 };

@@ -39,7 +39,7 @@ Uint16 devicePeriodFrames(int rate) {
 }  // namespace
 
 struct SdlAudioOutput::Impl {
-    explicit Impl(SdlAudioOptions options) : options(std::move(options)) {}
+    explicit Impl(SdlAudioOptions chosen) : options(std::move(chosen)) {}
     ~Impl();
 
     bool startSubsystem();
