@@ -18,7 +18,7 @@ double HostClock::secondsSinceMidnight() {
     clock_gettime(CLOCK_REALTIME, &now);
     std::tm local{};
     localtime_r(&now.tv_sec, &local);
-    return local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec + static_cast<double>(now.tv_nsec) / 1e9;
+    return local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec + fractionOfSecond(now);
 }
 
 // A signal that interrupts the sleep does not shorten it: it goes on for
