@@ -26,7 +26,7 @@
 #include <vector>
 
 #include "platform/pc/emulated_pc.h"
-#include "platform/host/host_monotonic_clock.h"
+#include "platform/host/host_clock.h"
 #include "platform/host/library_diagnostics.h"
 #include "platform/host/process_cpu_time.h"
 #include "platform/host/sdl_audio_output.h"
@@ -95,42 +95,42 @@ double worstGapMs(const std::vector<double>& blockEnds) {
 std::thread startWatcher(SdlAudioOutput* sdl, double start) {
     if (sdl == nullptr) return {};
     return std::thread([sdl, start] {
-        HostMonotonicClock clock;
-        while (clock.now() < start + watchSeconds && !sdl->watchForFirstSample()) clock.sleepFor(watchStepSeconds);
+        HostClock clock;
+        while (clock.steadySeconds() < start + watchSeconds && !sdl->watchForFirstSample()) clock.sleepSeconds(watchStepSeconds);
     });
 }
 
 // The host's clock, on which the driver's thread is also held up now and
 // then, as a loaded machine holds up a thread that asked to sleep briefly.
-class StallingClock : public HostMonotonicClock {
+class StallingClock : public HostClock {
 public:
     explicit StallingClock(double stallSeconds) : stallSeconds_(stallSeconds) {}
-    void sleepFor(double seconds) override {
-        HostMonotonicClock::sleepFor(seconds);
-        if (stallSeconds_ <= 0 || now() - lastStall_ < stallEverySeconds) return;
-        HostMonotonicClock::sleepFor(stallSeconds_);
-        lastStall_ = now();
+    void sleepSeconds(double seconds) override {
+        HostClock::sleepSeconds(seconds);
+        if (stallSeconds_ <= 0 || steadySeconds() - lastStall_ < stallEverySeconds) return;
+        HostClock::sleepSeconds(stallSeconds_);
+        lastStall_ = steadySeconds();
     }
 
 private:
     static constexpr double stallEverySeconds = 0.1;
     double stallSeconds_;
-    double lastStall_ = now();
+    double lastStall_ = steadySeconds();
 };
 
-RunFigures playOnce(AudioOutput& output, const std::vector<std::uint8_t>& tone, double stallSeconds) {
+RunFigures playOnce(AudioOutput& output, const std::vector<std::uint8_t>& tone, double stallSeconds, std::FILE* errors) {
     auto* sdl = dynamic_cast<SdlAudioOutput*>(&output);
     StallingClock clock(stallSeconds);
     EmulatedPc pc(clock, output);
     SingleCycleDriver driver(pc, pc.memory());
-    if (!driver.resetDsp()) std::fputs("no DSP answered the reset\n", originalStandardError());
+    if (!driver.resetDsp()) std::fputs("no DSP answered the reset\n", errors);
     driver.writeDsp(0xD1);
     std::vector<double> blockEnds;
     std::vector<double> cpuAtBlockEnds;
-    double start = clock.now();
+    double start = clock.steadySeconds();
     std::thread watcher = startWatcher(sdl, start);
     driver.play(tone, timeConstant, blockBytes, [&](std::size_t) {
-        blockEnds.push_back(clock.now());
+        blockEnds.push_back(clock.steadySeconds());
         cpuAtBlockEnds.push_back(processCpuSeconds());
     });
     if (watcher.joinable()) watcher.join();
@@ -213,7 +213,7 @@ std::string ratio(std::optional<double> queue, std::optional<double> callback) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    silenceLibraryDiagnostics();
+    std::FILE* errors = silenceLibraryDiagnostics();
     int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : defaultRuns;
     double stallSeconds = argc > 2 ? std::atof(argv[2]) / 1000 : 0;
     const std::vector<std::uint8_t> tone = toneBytes();
@@ -223,12 +223,12 @@ int main(int argc, char** argv) {
     for (int run = 0; run < runs; ++run) {
         for (SdlFeeding feeding : {SdlFeeding::queue, SdlFeeding::callback}) {
             SdlAudioOutput output({.feeding = feeding, .driver = {}});
-            RunFigures figures = playOnce(output, tone, stallSeconds);
+            RunFigures figures = playOnce(output, tone, stallSeconds, errors);
             figures.silentBytesInFile = silenceInsideDiskFile();
             (feeding == SdlFeeding::queue ? queueRuns : callbackRuns).push_back(figures);
         }
         SilentAudioOutput silent;
-        silentRuns.push_back(playOnce(silent, tone, stallSeconds));
+        silentRuns.push_back(playOnce(silent, tone, stallSeconds, errors));
     }
 
     const RunFigures& first = queueRuns.front();

@@ -7,9 +7,10 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/pc/conventional_memory.h"
 #include "platform/pc/emulated_pc.h"
 #include "platform/pc/sound_blaster_jumpers.h"
-#include "support/virtual_monotonic_clock.h"
+#include "support/virtual_clock.h"
 #include "sound/dma_block.h"
 #include "support/fuzz_check.h"
 
@@ -99,8 +100,11 @@ void fillMemory(platform::EmulatedPc& pc, InputBytes& input) {
     std::uint16_t low = input.word();
     std::uint32_t address = (low | static_cast<std::uint32_t>(input.byte()) << 16) % platform::ConventionalMemory::totalBytes;
     std::size_t length = input.byte() % (longestMemoryFill + 1);
-    for (std::size_t index = 0; index < length && address + index < platform::ConventionalMemory::totalBytes; ++index)
-        *pc.memory().bytesAt(static_cast<std::uint32_t>(address + index)) = input.byte();
+    for (std::size_t index = 0; index < length && address + index < platform::ConventionalMemory::totalBytes; ++index) {
+        auto physical = static_cast<std::uint32_t>(address + index);
+        platform::RealModeBlock byte{static_cast<std::uint16_t>(physical >> 4), static_cast<std::uint16_t>(physical & 0xF), 1};
+        *pc.memory().bytesOf(byte) = input.byte();
+    }
 }
 
 void pollStatus(platform::EmulatedPc& pc, InputBytes& input) {
@@ -109,7 +113,7 @@ void pollStatus(platform::EmulatedPc& pc, InputBytes& input) {
     for (int reads = 1 + input.byte() % longestPoll; reads > 0; --reads) pc.in(port);
 }
 
-void runStep(platform::EmulatedPc& pc, testing_support::VirtualMonotonicClock& clock, InputBytes& input) {
+void runStep(platform::EmulatedPc& pc, testing_support::VirtualClock& clock, InputBytes& input) {
     switch (static_cast<Step>(input.byte() % 8)) {
     case Step::write: {
         std::uint16_t port = pickPort(input);
@@ -135,14 +139,14 @@ void runStep(platform::EmulatedPc& pc, testing_support::VirtualMonotonicClock& c
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     InputBytes input{data, size};
-    testing_support::VirtualMonotonicClock clock;
+    testing_support::VirtualClock clock;
     CountingAudioOutput audio;
     platform::EmulatedPc pc(clock, audio);
-    const double start = clock.now();
+    const double start = clock.steadySeconds();
     constexpr double slackSeconds = 0.001, rateRounding = 1.001;
     while (!input.empty()) {
         runStep(pc, clock, input);
-        double heldAtMost = (clock.now() - start) + platform::hostFeedAheadSeconds * (audio.resets + 1);
+        double heldAtMost = (clock.steadySeconds() - start) + platform::hostFeedAheadSeconds * (audio.resets + 1);
         FUZZ_CHECK(audio.queuedSeconds <= heldAtMost * rateRounding + slackSeconds);
     }
     return 0;

@@ -8,10 +8,9 @@
 
 #include "game/session.h"
 #include "game/start_up.h"
-#include "platform/host/host_monotonic_clock.h"
+#include "platform/host/host_clock.h"
 #include "platform/host/library_diagnostics.h"
 #include "platform/host/sdl_audio_output.h"
-#include "platform/host/system_clock.h"
 #include "platform/host/terminal_console.h"
 #include "platform/pc/emulated_pc.h"
 #include "platform/host/host_files.h"
@@ -44,14 +43,12 @@ int main() {
     }
     // From here on the terminal is the board: nothing a library prints may
     // land on it.
-    platform::silenceLibraryDiagnostics();
-    std::FILE* const errorStream = platform::originalStandardError();
+    std::FILE* const errorStream = platform::silenceLibraryDiagnostics();
 
-    platform::SystemClock clock;
+    platform::HostClock clock;
     platform::XoshiroRandom random;
-    platform::HostMonotonicClock cardClock;
     platform::SdlAudioOutput speakers;
-    platform::EmulatedPc pc(cardClock, speakers);
+    platform::EmulatedPc pc(clock, speakers);
     platform::HostFiles files;
     const char* blaster = std::getenv("BLASTER");
     sound::SoundDriver soundDriver({pc, pc.memory(), clock, files, terminal.get()}, blaster ? blaster : "");

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/pc/emulated_pc.h"
-#include "support/virtual_monotonic_clock.h"
+#include "support/virtual_clock.h"
 #include "recording_audio_output.h"
 #include "single_cycle_driver.h"
 
@@ -26,7 +26,7 @@ inline std::vector<std::uint8_t> patternBytes(std::size_t count, unsigned seed =
 }
 
 struct CardBench {
-    testing_support::VirtualMonotonicClock clock;
+    testing_support::VirtualClock clock;
     RecordingAudioOutput output;
     EmulatedPc pc;
     SingleCycleDriver driver;
@@ -57,7 +57,7 @@ struct CardBench {
     // status register; none if it never came.
     std::optional<double> pollForTerminalCount() {
         if (!driver.awaitBlockEnd()) return std::nullopt;
-        return clock.now();
+        return clock.steadySeconds();
     }
 };
 

@@ -80,10 +80,10 @@ TEST(WavePlayback, WholeWaveComesOutExactlyAtItsRateWithBlocksJoinedSeamlessly) 
     const double feedAhead = card.output.feedAheadSeconds();
     ASSERT_TRUE(card.driver.resetDsp());
     card.driver.writeDsp(0xD1);
-    const double start = card.clock.now();
+    const double start = card.clock.steadySeconds();
     std::vector<double> blockEnds;
     ASSERT_TRUE(card.driver.play(wave.samples, timeConstant, blockBytes,
-                                 [&](std::size_t) { blockEnds.push_back(card.clock.now()); }));
+                                 [&](std::size_t) { blockEnds.push_back(card.clock.steadySeconds()); }));
 
     EXPECT_EQ(card.output.samples, wave.samples);
     for (const auto& handOver : card.output.handOvers) ASSERT_EQ(handOver.rate, std::lround(rate));
@@ -121,7 +121,7 @@ TEST(WavePlayback, NextBlockStartedLateJoinsWithinTheFeedAheadAndLeavesAGapAfter
         std::vector<std::uint8_t> first = patternBytes(3000, 1);
         std::vector<std::uint8_t> second = patternBytes(2000, 2);
         card.load(first);
-        double start = card.clock.now();
+        double start = card.clock.steadySeconds();
         card.dsp({0xD1, 0x40, 165, 0x14, 0xB7, 0x0B});
         ASSERT_TRUE(card.pollForTerminalCount());
         card.clock.advance(entry.delay);
@@ -149,7 +149,7 @@ TEST(WavePlayback, FastDeviceIsFedSoonerWithoutLosingBytes) {
     ASSERT_TRUE(card.driver.resetDsp());
     std::vector<std::uint8_t> bytes = patternBytes(10000);
     card.load(bytes);
-    double start = card.clock.now();
+    double start = card.clock.steadySeconds();
     card.dsp({0xD1, 0x40, 165, 0x14, 0x0F, 0x27});
     std::optional<double> end = card.pollForTerminalCount();
     ASSERT_TRUE(end);
@@ -159,10 +159,10 @@ TEST(WavePlayback, FastDeviceIsFedSoonerWithoutLosingBytes) {
 }
 
 // A loaded machine: every idle of the driver's thread wakes later than asked.
-class LateWakingClock : public testing_support::VirtualMonotonicClock {
+class LateWakingClock : public testing_support::VirtualClock {
 public:
     explicit LateWakingClock(double lateness) : lateness_(lateness) {}
-    void sleepFor(double seconds) override { testing_support::VirtualMonotonicClock::sleepFor(seconds + lateness_); }
+    void sleepSeconds(double seconds) override { testing_support::VirtualClock::sleepSeconds(seconds + lateness_); }
 
 private:
     double lateness_;
@@ -182,7 +182,7 @@ TEST(WavePlayback, LateWakingDriverStillGetsItsBlocksJoinedSeamlessly) {
     ASSERT_TRUE(driver.resetDsp());
     driver.writeDsp(0xD1);
     const std::vector<std::uint8_t> bytes = patternBytes(blockBytes * 3);
-    const double start = clock.now();
+    const double start = clock.steadySeconds();
     ASSERT_TRUE(driver.play(bytes, 165, blockBytes));
     EXPECT_EQ(output.samples, bytes);
     for (double gapEnd : output.gapEnds) EXPECT_LE(gapEnd - start, feedAhead + lateness + 0.001) << "a gap after the first wake-up";

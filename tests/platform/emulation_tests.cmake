@@ -2,6 +2,7 @@
 add_executable(chortleon_emulation_tests
   platform/conventional_memory_test.cpp
   platform/io_port_map_test.cpp
+  platform/unclaimed_ports_test.cpp
   platform/dma_controller_test.cpp
   platform/sound_blaster_dsp_test.cpp
   platform/emulated_card_playback_test.cpp

@@ -19,5 +19,18 @@ TEST(IoPortMap, UnclaimedAndWriteOnlyPortsReadAsOpenBusAndTwoClaimsOfOnePortAreR
     EXPECT_THROW(map.claim(0x301, {}), std::logic_error);
 }
 
+TEST(IoPortMap, KeepsOnlyTheFirstUnclaimedAccessesSoAPollingDriverCannotFillMemory) {
+    IoPortMap map;
+    map.claim(0x300, {.read = [] { return std::uint8_t{0x12}; }, .write = nullptr});
+    for (std::size_t poll = 0; poll < IoPortMap::unclaimedAccessesKept + 10; ++poll) {
+        map.read(0x300);
+        map.read(0x301);
+    }
+    map.write(0x302, 0x34);
+    ASSERT_EQ(map.unclaimedAccesses().size(), IoPortMap::unclaimedAccessesKept);
+    EXPECT_EQ(map.unclaimedAccesses().front(), (BusAccess{.isWrite = false, .port = 0x301, .value = IoPortMap::openBus}));
+    EXPECT_EQ(map.unclaimedAccesses().back().port, 0x301);
+}
+
 }  // namespace
 }  // namespace platform

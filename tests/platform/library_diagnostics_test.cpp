@@ -27,10 +27,10 @@ TEST(LibraryDiagnostics, NothingReachesStandardErrorButTheProgramsOwnMessages) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(
         {
-            silenceLibraryDiagnostics();
+            std::FILE* original = silenceLibraryDiagnostics();
             provokeLibraryDiagnostics();
-            std::fputs("own message\n", originalStandardError());
-            std::fflush(originalStandardError());
+            std::fputs("own message\n", original);
+            std::fflush(original);
             std::exit(0);
         },
         testing::ExitedWithCode(0), "^own message\n$");

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/seams/audio_output.h"
-#include "platform/seams/monotonic_clock.h"
+#include "platform/seams/clock.h"
 
 namespace platform {
 
@@ -21,25 +21,25 @@ public:
         int rate;
     };
 
-    explicit RecordingAudioOutput(MonotonicClock& clock, double feedAhead = 0.005)
+    explicit RecordingAudioOutput(Clock& clock, double feedAhead = 0.005)
         : clock_(clock), feedAhead_(feedAhead) {}
 
-    void queueSamples(const std::uint8_t* samples, std::size_t count, int rate) override {
-        double now = clock_.now();
+    void queueSamples(const std::uint8_t* handed, std::size_t count, int rate) override {
+        double now = clock_.steadySeconds();
         if (!handOvers.empty() && now > playedUntil_ + toleranceSeconds) {
             gaps.push_back(now - playedUntil_);
             gapEnds.push_back(now);
         }
         playedUntil_ = std::max(playedUntil_, now) + static_cast<double>(count) / rate;
         handOvers.push_back({now, count, rate});
-        this->samples.insert(this->samples.end(), samples, samples + count);
+        samples.insert(samples.end(), handed, handed + count);
     }
     double feedAheadSeconds() const override { return feedAhead_; }
     double shortfallSeconds() override { return shortfallEachAsk; }
     void warmUp() override { ++warmUps; }
 
     // Seconds of sound handed over and not yet played by the model device.
-    double waitingSeconds() const { return std::max(0.0, playedUntil_ - clock_.now()); }
+    double waitingSeconds() const { return std::max(0.0, playedUntil_ - clock_.steadySeconds()); }
 
     std::vector<std::uint8_t> samples;
     std::vector<HandOver> handOvers;
@@ -50,7 +50,7 @@ public:
 
 private:
     static constexpr double toleranceSeconds = 1e-9;
-    MonotonicClock& clock_;
+    Clock& clock_;
     double feedAhead_;
     double playedUntil_ = 0;
 };

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "card_bench.h"
-#include "platform/host/host_monotonic_clock.h"
+#include "platform/host/host_clock.h"
 #include "platform/host/silent_audio_output.h"
 #include "support/headless_game.h"
 
@@ -24,8 +24,8 @@ constexpr int cardRate = 10989;
 
 // Waits for the device to take a first sample; false if it never did.
 bool deviceTookASample(SdlAudioOutput& output) {
-    HostMonotonicClock clock;
-    for (double until = clock.now() + patienceSeconds; clock.now() < until; clock.sleepFor(0.002))
+    HostClock clock;
+    for (double until = clock.steadySeconds() + patienceSeconds; clock.steadySeconds() < until; clock.sleepSeconds(0.002))
         if (output.figures().firstSampleAt >= 0) return true;
     return false;
 }
@@ -44,7 +44,7 @@ TEST(SdlAudioOutput, DummyDeviceTakesTheSamplesAndReopensAtANewRate) {
         EXPECT_LE(figures.deviceBufferFrames, cardRate * 0.012);  // a short device buffer
         // The queue's first drop shows only at the next hand-over.
         for (int handOver = 0; handOver < 200 && output.figures().firstSampleAt < 0; ++handOver) {
-            HostMonotonicClock().sleepFor(0.005);
+            HostClock().sleepSeconds(0.005);
             output.queueSamples(samples.data(), 10, cardRate);
         }
         EXPECT_TRUE(deviceTookASample(output)) << "feeding " << static_cast<int>(feeding);
@@ -68,13 +68,13 @@ TEST(SdlAudioOutput, WithoutADeviceItIsSilentAndKeepsTheSameTiming) {
     output.finishPlaying();  // returns at once with nothing to play
 
     // A block through the card takes as long as with a device.
-    testing_support::VirtualMonotonicClock clock;
+    testing_support::VirtualClock clock;
     EmulatedPc pc(clock, output);
     SingleCycleDriver driver(pc, pc.memory());
     ASSERT_TRUE(driver.resetDsp());
-    double start = clock.now();
+    double start = clock.steadySeconds();
     ASSERT_TRUE(driver.play(patternBytes(5000), 165, 5000));
-    EXPECT_NEAR(clock.now() - start, 5000 / rateOfTimeConstant(165) - hostFeedAheadSeconds, 1e-6);
+    EXPECT_NEAR(clock.steadySeconds() - start, 5000 / rateOfTimeConstant(165) - hostFeedAheadSeconds, 1e-6);
 }
 
 // SDL's disk driver plays into a file, in real time: what the device took
@@ -102,7 +102,7 @@ struct DiskDevice : ::testing::Test {
 TEST_F(DiskDevice, TheDevicePullsTheWholeBlockWhileTheDriversThreadSleeps) {
     const std::vector<std::uint8_t> bytes = patternBytes(3000, 3);
     {
-        HostMonotonicClock clock;
+        HostClock clock;
         SdlAudioOutput output({.driver = "disk"});
         EmulatedPc pc(clock, output);
         SingleCycleDriver driver(pc, pc.memory());
@@ -113,7 +113,7 @@ TEST_F(DiskDevice, TheDevicePullsTheWholeBlockWhileTheDriversThreadSleeps) {
         const std::uint16_t count = static_cast<std::uint16_t>(bytes.size() - 1);
         for (std::uint8_t byte : {0xD1, 0x40, 165, 0x14, count & 0xFF, count >> 8}) driver.writeDsp(byte);
         ASSERT_TRUE(output.figures().deviceOpen);
-        clock.sleepFor(static_cast<double>(bytes.size()) / rateOfTimeConstant(165) + 0.1);
+        clock.sleepSeconds(static_cast<double>(bytes.size()) / rateOfTimeConstant(165) + 0.1);
         output.finishPlaying();
     }
     EXPECT_TRUE(holds(played(), bytes)) << "every byte of the block, in order, with no silence inside";

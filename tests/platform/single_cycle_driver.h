@@ -8,7 +8,7 @@
 #include <functional>
 #include <span>
 
-#include "platform/pc/conventional_memory.h"
+#include "platform/seams/dma_memory.h"
 #include "platform/seams/port_io.h"
 
 namespace platform {
@@ -17,7 +17,7 @@ class SingleCycleDriver {
 public:
     long pollLimit = 10'000'000;
 
-    SingleCycleDriver(PortIo& ports, ConventionalMemory& memory, std::uint16_t base = 0x220)
+    SingleCycleDriver(PortIo& ports, DmaMemory& memory, std::uint16_t base = 0x220)
         : ports_(ports), memory_(memory), base_(base) {}
 
     // False when no DSP answers the reset.
@@ -96,7 +96,7 @@ public:
 
 private:
     PortIo& ports_;
-    ConventionalMemory& memory_;
+    DmaMemory& memory_;
     std::uint16_t base_;
 };
 

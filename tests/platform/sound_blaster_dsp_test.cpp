@@ -61,7 +61,7 @@ TEST(SoundBlasterDsp, BlockPlaysExactlyItsBytesAtTheTimeConstantsRateAndEndsWhen
             ASSERT_TRUE(card.driver.resetDsp());
             std::vector<std::uint8_t> bytes = patternBytes(block.bytes);
             card.load(bytes);
-            double start = card.clock.now();
+            double start = card.clock.steadySeconds();
             startBlock(card, block);
             std::optional<double> end = card.pollForTerminalCount();
             ASSERT_TRUE(end) << block.name;
@@ -82,12 +82,12 @@ TEST(SoundBlasterDsp, BytesAreHandedOverAsTheyComeDueNotAhead) {
     CardBench card(feedAhead);
     ASSERT_TRUE(card.driver.resetDsp());
     card.load(patternBytes(20000));
-    double start = card.clock.now();
+    double start = card.clock.steadySeconds();
     card.dsp({0xD1, 0x40, elevenKilohertz, 0x14, 0x1F, 0x4E});
     double rate = rateOfTimeConstant(elevenKilohertz);
     int polls = 0;
     for (; polls < 100'000 && !(card.pc.in(0x08) & 0x02); ++polls) {
-        double due = std::floor((card.clock.now() + feedAhead - start) * rate + 1e-6);
+        double due = std::floor((card.clock.steadySeconds() + feedAhead - start) * rate + 1e-6);
         ASSERT_EQ(static_cast<double>(card.output.samples.size()), std::min(due, 20000.0)) << "poll " << polls;
     }
     EXPECT_EQ(card.output.samples.size(), 20000u);
@@ -99,17 +99,17 @@ TEST(SoundBlasterDsp, BytesAreHandedOverAsTheyComeDueNotAhead) {
 TEST(SoundBlasterDsp, OnlyPolledStatusReadsIdleAndOnlyWhileABlockPlays) {
     CardBench card;
     ASSERT_TRUE(card.driver.resetDsp());
-    double before = card.clock.now();
+    double before = card.clock.steadySeconds();
     card.pc.in(0x08);
-    EXPECT_EQ(card.clock.now(), before);  // no block: at once
+    EXPECT_EQ(card.clock.steadySeconds(), before);  // no block: at once
     card.load(patternBytes(1000));
     card.dsp({0x40, elevenKilohertz, 0x14, 0xE7, 0x03});
     for (std::uint16_t port : {0x22A, 0x22C, 0x02, 0x83, 0x20}) card.pc.in(port);
-    EXPECT_EQ(card.clock.now(), before);
+    EXPECT_EQ(card.clock.steadySeconds(), before);
     for (std::uint16_t port : {0x08, 0xD0, 0x22E}) {
-        double at = card.clock.now();
+        double at = card.clock.steadySeconds();
         card.pc.in(port);
-        EXPECT_NEAR(card.clock.now() - at, 0.001, 1e-12) << std::hex << port;
+        EXPECT_NEAR(card.clock.steadySeconds() - at, 0.001, 1e-12) << std::hex << port;
     }
 }
 
@@ -137,7 +137,7 @@ TEST(SoundBlasterDsp, StereoHalvesTheRateOfEachSideAndPlaysEachPairAsItsAverage)
         ASSERT_TRUE(card.driver.resetDsp());
         for (auto [index, value] : entry.mixerWrites) card.mixer(index, value);
         card.load(bytes);
-        double start = card.clock.now();
+        double start = card.clock.steadySeconds();
         card.dsp({0xD1, 0x40, elevenKilohertz, 0x14, 0x3F, 0x06});  // 1600 bytes
         std::optional<double> end = card.pollForTerminalCount();
         ASSERT_TRUE(end) << entry.name;
@@ -221,7 +221,7 @@ TEST(SoundBlasterDsp, SpeakerOffPlaysSilenceForTheSameTime) {
         ASSERT_TRUE(card.driver.resetDsp());
         card.dsp(entry.before);
         card.load(bytes);
-        double start = card.clock.now();
+        double start = card.clock.steadySeconds();
         card.dsp({0x40, elevenKilohertz, 0x14, 0xF3, 0x01});
         std::optional<double> end = card.pollForTerminalCount();
         ASSERT_TRUE(end) << entry.name;
@@ -294,7 +294,7 @@ TEST(SoundBlasterDsp, MaskedChannelStallsTheBlockWhichGoesOnWhenUnmasked) {
     ASSERT_TRUE(card.driver.resetDsp());
     std::vector<std::uint8_t> bytes = patternBytes(4000);
     card.load(bytes);
-    double start = card.clock.now();
+    double start = card.clock.steadySeconds();
     card.dsp({0xD1, 0x40, elevenKilohertz, 0x14, 0x9F, 0x0F});
     card.clock.advance(0.1);
     card.pc.out(0x0A, 0x05);
@@ -311,7 +311,7 @@ TEST(SoundBlasterDsp, MaskedChannelStallsTheBlockWhichGoesOnWhenUnmasked) {
 TEST(SoundBlasterDsp, InterruptIsRaisedAtTheEndOfEachBlockAndClearedByTheAcknowledgeAndTheEoi) {
     CardBench card;
     ASSERT_TRUE(card.driver.resetDsp());
-    const Pic8259& pic = card.pc.interruptController();
+    const InterruptLines& pic = card.pc.interruptController();
     for (int block = 1; block <= 2; ++block) {
         card.load(patternBytes(800));
         card.dsp({0x40, elevenKilohertz, 0x14, 0x1F, 0x03});

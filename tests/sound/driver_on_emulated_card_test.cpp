@@ -5,7 +5,7 @@
 
 #include "platform/pc/emulated_pc.h"
 #include "recording_audio_output.h"
-#include "support/virtual_monotonic_clock.h"
+#include "support/virtual_clock.h"
 #include "sound/dma_block.h"
 #include "sound/sound_driver.h"
 #include "sound/wave_bytes.h"
@@ -24,7 +24,7 @@ struct DriverOnEmulatedCard : ::testing::Test {
 
     testing_support::TemporaryFolder folder;
     testing_support::HeadlessGame headless;
-    testing_support::VirtualMonotonicClock cardClock;
+    testing_support::VirtualClock cardClock;
     platform::RecordingAudioOutput speakers{cardClock};
     platform::EmulatedPc pc{cardClock, speakers};
     platform::HostFiles files;
@@ -43,18 +43,19 @@ TEST_F(DriverOnEmulatedCard, PlaysExactlyTheSampleBytesAtTheirRateWithoutGaps) {
         layout.sampleRate = layout.byteRate = c.sampleRate;
         layout.samples = testing_support::samplesOfLength(c.length);
         folder.write("wavs/tune.wav", testing_support::waveFileBytes(layout));
-        double start = cardClock.now();
+        double start = cardClock.steadySeconds();
         EXPECT_TRUE(play("A220 I5 D1 T4").played()) << c.sampleRate;
         EXPECT_EQ(std::string(speakers.samples.begin(), speakers.samples.end()), layout.samples) << c.sampleRate;
         ASSERT_FALSE(speakers.handOvers.empty());
         int expectedRate = static_cast<int>(1000000 / (256 - sound::timeConstant(1, c.sampleRate)));
         for (const auto& handOver : speakers.handOvers) EXPECT_EQ(handOver.rate, expectedRate) << c.sampleRate;
         EXPECT_TRUE(speakers.gaps.empty()) << c.sampleRate << ": " << speakers.gaps.size() << " gaps";
-        double played = cardClock.now() - start;
+        double played = cardClock.steadySeconds() - start;
         EXPECT_GE(played, static_cast<double>(c.length) / expectedRate - speakers.feedAheadSeconds() - 0.01)
             << "the driver waited for the sound to be played";
     }
     EXPECT_EQ(pc.interruptController().endOfInterruptCount(), 3) << "one end-of-interrupt per sound";
+    EXPECT_TRUE(pc.unclaimedPortAccesses().empty()) << "the driver touched a port no chip decodes";
 }
 
 TEST_F(DriverOnEmulatedCard, ACardOnAnotherChannelOrPortNeverFreezesTheGame) {

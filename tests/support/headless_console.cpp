@@ -4,11 +4,6 @@
 
 namespace testing_support {
 
-void VirtualClock::sleepSeconds(double seconds) {
-    if (seconds > 0) now_ += seconds;
-    if (now_ >= base::secondsPerDay) now_ -= base::secondsPerDay;
-}
-
 ScriptedKeyboard& ScriptedKeyboard::press(const std::string& key, double delaySeconds) {
     script_.push_back({key, delaySeconds});
     return *this;

@@ -9,23 +9,13 @@
 #include "platform/seams/clock.h"
 #include "platform/seams/display.h"
 #include "platform/seams/keyboard.h"
+#include "support/virtual_clock.h"
 
 namespace testing_support {
 
 // Thrown when the game waits for a key that the script no longer holds.
 struct ScriptEnded : std::runtime_error {
     ScriptEnded() : std::runtime_error("the key script has ended") {}
-};
-
-class VirtualClock : public platform::Clock {
-public:
-    explicit VirtualClock(double startSeconds = 12 * 3600.0) : now_(startSeconds) {}
-    double secondsSinceMidnight() override { return now_; }
-    void sleepSeconds(double seconds) override;
-    void advance(double seconds) { sleepSeconds(seconds); }
-
-private:
-    double now_;
 };
 
 class ScriptedKeyboard : public platform::Keyboard {

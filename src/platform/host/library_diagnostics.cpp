@@ -7,35 +7,30 @@
 namespace platform {
 namespace {
 
-bool silenced = false;
-std::FILE* savedStandardError = nullptr;
-
 void discardLogMessage(void*, int, SDL_LogPriority, const char*) {}
 
 // fd 2 itself is redirected, not just the stderr stream, because the
 // libraries below SDL write to the descriptor directly.
-void pointStandardErrorAtNullDevice() {
+// Returns a stream on where fd 2 led before, or nullptr.
+std::FILE* pointStandardErrorAtNullDevice() {
     int original = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, STDERR_FILENO + 1);
     int nullDevice = open("/dev/null", O_WRONLY | O_CLOEXEC);
     if (nullDevice < 0) {
         if (original >= 0) close(original);
-        return;
+        return nullptr;
     }
     std::fflush(stderr);
     dup2(nullDevice, STDERR_FILENO);
     close(nullDevice);
-    if (original >= 0) savedStandardError = fdopen(original, "w");
+    return original >= 0 ? fdopen(original, "w") : nullptr;
 }
 
 }  // namespace
 
-void silenceLibraryDiagnostics() {
+std::FILE* silenceLibraryDiagnostics() {
     SDL_LogSetOutputFunction(&discardLogMessage, nullptr);
-    if (silenced) return;
-    silenced = true;
-    pointStandardErrorAtNullDevice();
+    std::FILE* original = pointStandardErrorAtNullDevice();
+    return original != nullptr ? original : stderr;
 }
-
-std::FILE* originalStandardError() { return savedStandardError != nullptr ? savedStandardError : stderr; }
 
 }  // namespace platform

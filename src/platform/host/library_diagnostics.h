@@ -8,11 +8,9 @@
 namespace platform {
 
 // Call once, early in main, before any sound is played: standard error then
-// leads nowhere, and SDL's log is switched off.
-void silenceLibraryDiagnostics();
-
-// Where standard error went before it was silenced, for the program's own
-// messages once the terminal is restored; standard error itself before that.
-std::FILE* originalStandardError();
+// leads nowhere, and SDL's log is switched off. Returns where standard error
+// went before, for the program's own messages once the terminal is restored
+// (standard error itself if it could not be kept).
+std::FILE* silenceLibraryDiagnostics();
 
 }  // namespace platform

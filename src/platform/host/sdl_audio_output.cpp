@@ -6,7 +6,7 @@
 #include <atomic>
 #include <cstring>
 
-#include "platform/host/host_monotonic_clock.h"
+#include "platform/host/host_clock.h"
 #include "platform/host/sample_ring.h"
 
 namespace platform {
@@ -39,7 +39,7 @@ Uint16 devicePeriodFrames(int rate) {
 }  // namespace
 
 struct SdlAudioOutput::Impl {
-    explicit Impl(SdlAudioOptions options) : options(std::move(options)) {}
+    explicit Impl(SdlAudioOptions chosen) : options(std::move(chosen)) {}
     ~Impl();
 
     bool startSubsystem();
@@ -137,11 +137,11 @@ void SdlAudioOutput::Impl::close() {
 void SdlAudioOutput::Impl::drain() {
     if (device == 0) return;
     std::size_t waiting = waitingBytes();
-    double lastTaken = HostMonotonicClock::steadySeconds();
-    while (waiting > 0 && HostMonotonicClock::steadySeconds() - lastTaken < stalledDeviceSeconds) {
+    double lastTaken = HostClock::steadyNow();
+    while (waiting > 0 && HostClock::steadyNow() - lastTaken < stalledDeviceSeconds) {
         SDL_Delay(1);
         std::size_t now = waitingBytes();
-        if (now < waiting) lastTaken = HostMonotonicClock::steadySeconds();
+        if (now < waiting) lastTaken = HostClock::steadyNow();
         waiting = now;
     }
     SDL_Delay(static_cast<Uint32>(devicePeriodsAfterDrain * 1000 * periodFrames / rate + 1));
@@ -186,7 +186,7 @@ void SdlAudioOutput::Impl::noteQueueLevel(Uint32 queued) {
 void SdlAudioOutput::Impl::noteFirstDropOfQueue() {
     if (device == 0 || options.feeding != SdlFeeding::queue || !handedOverBefore || firstSampleAt.load() >= 0) return;
     if (SDL_GetQueuedAudioSize(device) < queuedAfterLastHandOver.load())
-        firstSampleAt.store(HostMonotonicClock::steadySeconds());
+        firstSampleAt.store(HostClock::steadyNow());
 }
 
 void SdlAudioOutput::Impl::fillFromRing(void* self, Uint8* stream, int length) {
@@ -195,7 +195,7 @@ void SdlAudioOutput::Impl::fillFromRing(void* self, Uint8* stream, int length) {
     auto wanted = static_cast<std::size_t>(length);
     std::size_t taken = impl.ring.pop(stream, wanted);
     if (taken > 0 && impl.firstSampleAt.load(std::memory_order_relaxed) < 0)
-        impl.firstSampleAt.store(HostMonotonicClock::steadySeconds());
+        impl.firstSampleAt.store(HostClock::steadyNow());
     if (taken < wanted) {
         std::memset(stream + taken, silence, wanted - taken);
         impl.starvedCallbacks.fetch_add(1);

@@ -30,7 +30,7 @@ struct SdlAudioFigures {
     bool deviceOpen = false;
     int deviceRate = 0;
     int deviceBufferFrames = 0;
-    double firstSampleAt = -1;     // HostMonotonicClock seconds; -1 until the device took a sample
+    double firstSampleAt = -1;     // HostClock::steadyNow() seconds; -1 until the device took a sample
     long underruns = 0;
 };
 

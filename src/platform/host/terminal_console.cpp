@@ -14,7 +14,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <ctime>
 #include <deque>
 #include <optional>
 #include <stdexcept>
@@ -22,11 +21,13 @@
 #include <type_traits>
 #include <vector>
 
+#include "platform/host/host_clock.h"
 #include "platform/host/terminal_colours.h"
 #include "platform/host/terminal_glyphs.h"
 #include "platform/host/terminal_keys.h"
 #include "platform/host/terminal_signals.h"
 #include "platform/host/terminal_type.h"
+#include "platform/host/timespec_seconds.h"
 
 namespace platform {
 namespace {
@@ -38,23 +39,10 @@ constexpr std::string_view sizeNotice = "Please make the window at least 80 colu
 constexpr int noticeForeground = 7;
 constexpr int noticeBackground = 0;
 
-double monotonicSeconds() {
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
-}
-
 // The blink phase: 0 while blinking characters show, 1 while they are hidden.
 int currentBlinkPhase() {
-    auto halfPeriods = static_cast<long long>(monotonicSeconds() / (blinkPeriodSeconds / 2));
+    auto halfPeriods = static_cast<long long>(HostClock::steadyNow() / (blinkPeriodSeconds / 2));
     return static_cast<int>(halfPeriods % 2);
-}
-
-timespec durationFrom(double seconds) {
-    timespec duration{};
-    duration.tv_sec = static_cast<time_t>(seconds);
-    duration.tv_nsec = static_cast<long>((seconds - static_cast<double>(duration.tv_sec)) * 1e9);
-    return duration;
 }
 
 // Blocks until standard input has something to read, a signal arrives, or
@@ -209,7 +197,7 @@ struct TerminalConsole::Impl {
         if (restored()) return;
         endIfSignalled();
         if (!queuedKeys.empty() || maxSeconds <= 0) return;
-        inputMayBeWaiting = idleUntilInput(durationFrom(maxSeconds));
+        inputMayBeWaiting = idleUntilInput(timespecFromSeconds(maxSeconds));
         endIfSignalled();
     }
 
@@ -254,7 +242,7 @@ struct TerminalConsole::Impl {
     void waitForLargeEnoughTerminal() {
         while (terminalTooSmall()) {
             showSizeNotice();
-            idleUntilInput(durationFrom(sizeNoticeRecheckMilliseconds / 1000.0));
+            idleUntilInput(timespecFromSeconds(sizeNoticeRecheckMilliseconds / 1000.0));
             endIfSignalled();
             readPendingInput();
             adoptTerminalSize();  // now and then even without a resize signal

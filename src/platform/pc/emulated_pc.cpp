@@ -3,8 +3,16 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <mutex>
 
+#include "platform/pc/conventional_memory.h"
+#include "platform/pc/dma_controller.h"
+#include "platform/pc/dma_page_registers.h"
+#include "platform/pc/io_port_map.h"
+#include "platform/pc/pic8259.h"
+#include "platform/pc/sound_blaster_dsp.h"
 #include "platform/pc/sound_blaster_jumpers.h"
+#include "platform/pc/sound_blaster_mixer.h"
 
 namespace platform {
 namespace {
@@ -30,39 +38,64 @@ constexpr std::chrono::microseconds deviceWaitForChips{2000};
 
 }  // namespace
 
-EmulatedPc::EmulatedPc(MonotonicClock& clock, AudioOutput& audio)
-    : clock_(clock),
-      audio_(audio),
-      byteDma_(DmaController::Width::bytes, memory_, dmaPages_),
-      wordDma_(DmaController::Width::words, memory_, dmaPages_),
-      dsp_(clock, byteDma_, pic_, mixer_, audio) {
-    dmaPages_.claimPorts(ports_);
-    byteDma_.claimPorts(ports_);
-    wordDma_.claimPorts(ports_);
-    pic_.claimPorts(ports_);
-    mixer_.claimPorts(ports_, soundBlasterBasePort);
-    dsp_.claimPorts(ports_, soundBlasterBasePort);
+// The chips, wired to each other and to the bus as on the PC's board, and
+// the lock that lets one thread at a time at them.
+struct EmulatedPc::Chips {
+    Chips(Clock& clock, AudioOutput& audio)
+        : byteDma(DmaController::Width::bytes, memory, dmaPages),
+          wordDma(DmaController::Width::words, memory, dmaPages),
+          dsp(clock, byteDma, pic, mixer, audio) {
+        dmaPages.claimPorts(ports);
+        byteDma.claimPorts(ports);
+        wordDma.claimPorts(ports);
+        pic.claimPorts(ports);
+        mixer.claimPorts(ports, soundBlasterBasePort);
+        dsp.claimPorts(ports, soundBlasterBasePort);
+    }
+
+    std::timed_mutex lock;
+    ConventionalMemory memory;
+    DmaPageRegisters dmaPages;
+    DmaController byteDma;
+    DmaController wordDma;
+    Pic8259 pic;
+    SoundBlasterMixer mixer;
+    SoundBlasterDsp dsp;
+    IoPortMap ports;
+};
+
+EmulatedPc::EmulatedPc(Clock& clock, AudioOutput& audio)
+    : clock_(clock), audio_(audio), chips_(std::make_unique<Chips>(clock, audio)) {
     audio_.pullFrom(this);
 }
 
 EmulatedPc::~EmulatedPc() { audio_.pullFrom(nullptr); }
 
+DmaMemory& EmulatedPc::memory() { return chips_->memory; }
+
+const InterruptLines& EmulatedPc::interruptController() const { return chips_->pic; }
+
+std::vector<BusAccess> EmulatedPc::unclaimedPortAccesses() const {
+    std::lock_guard lock(chips_->lock);
+    return chips_->ports.unclaimedAccesses();
+}
+
 std::uint8_t EmulatedPc::in(std::uint16_t port) {
-    if (ports_.isPolled(port)) idleWhileBlockPlays();
-    std::lock_guard lock(chips_);
-    dsp_.catchUp();
-    return ports_.read(port);
+    if (chips_->ports.isPolled(port)) idleWhileBlockPlays();
+    std::lock_guard lock(chips_->lock);
+    chips_->dsp.catchUp();
+    return chips_->ports.read(port);
 }
 
 void EmulatedPc::out(std::uint16_t port, std::uint8_t value) {
-    std::lock_guard lock(chips_);
-    dsp_.catchUp();
-    ports_.write(port, value);
+    std::lock_guard lock(chips_->lock);
+    chips_->dsp.catchUp();
+    chips_->ports.write(port, value);
 }
 
 void EmulatedPc::handOverDueSound() {
-    std::unique_lock lock(chips_, deviceWaitForChips);
-    if (lock.owns_lock()) dsp_.catchUp();
+    std::unique_lock lock(chips_->lock, deviceWaitForChips);
+    if (lock.owns_lock()) chips_->dsp.catchUp();
 }
 
 // Idles until the block is over or for one polling step, whichever is
@@ -70,27 +103,27 @@ void EmulatedPc::handOverDueSound() {
 void EmulatedPc::idleWhileBlockPlays() {
     std::optional<double> remaining;
     {
-        std::lock_guard lock(chips_);
-        dsp_.catchUp();
-        remaining = dsp_.secondsUntilBlockDone();
+        std::lock_guard lock(chips_->lock);
+        chips_->dsp.catchUp();
+        remaining = chips_->dsp.secondsUntilBlockDone();
     }
     if (!remaining) return;
     double step = std::clamp(audio_.feedAheadSeconds() * pollIdleShareOfFeedAhead, shortestPollIdleSeconds,
                              longestPollIdleSeconds);
     double idle = std::min(*remaining, step);
-    double before = clock_.now();
-    clock_.sleepFor(idle);
-    noteLateness(clock_.now() - before - idle);
+    double before = clock_.steadySeconds();
+    clock_.sleepSeconds(idle);
+    noteLateness(clock_.steadySeconds() - before - idle);
 }
 
 void EmulatedPc::noteLateness(double lateSeconds) {
-    double now = clock_.now();
+    double now = clock_.steadySeconds();
     worstLateness_ *= std::exp2(-(now - worstLatenessAt_) / latenessHalfLifeSeconds);
     worstLatenessAt_ = now;
     worstLateness_ = std::max(worstLateness_, lateSeconds);
     latenessAllowance_ = std::min(latenessAllowanceFactor * worstLateness_, longestLatenessAllowanceSeconds);
-    std::lock_guard lock(chips_);
-    dsp_.allowForLateness(latenessAllowance_);
+    std::lock_guard lock(chips_->lock);
+    chips_->dsp.allowForLateness(latenessAllowance_);
 }
 
 }  // namespace platform

@@ -1,30 +1,28 @@
 #pragma once
 // The PC/AT hardware the game's sound driver talks to: the I/O bus with its
 // two DMA controllers and their page registers, the interrupt controller and
-// a Sound Blaster Pro at its factory settings (sound_blaster_jumpers.h), and
-// the first megabyte of memory that the DMA reads. Every port access first
-// lets the card hand the host the sound that is due, and so does the host's
-// audio device whenever it wants more: the chips are shared between the
-// driver's thread and the device's, one at a time.
+// a Sound Blaster Pro at its factory settings, and the first megabyte of
+// memory that the DMA reads. Every port access first lets the card hand the
+// host the sound that is due, and so does the host's audio device whenever
+// it wants more: the chips are shared between the driver's thread and the
+// device's, one at a time. The chips themselves are the PC's own business:
+// from outside it is a bus of ports and a memory for DMA.
 #include <cstdint>
-#include <mutex>
+#include <memory>
+#include <vector>
 
+#include "platform/pc/bus_access.h"
+#include "platform/pc/interrupt_lines.h"
 #include "platform/seams/audio_output.h"
-#include "platform/pc/conventional_memory.h"
-#include "platform/pc/dma_controller.h"
-#include "platform/pc/dma_page_registers.h"
-#include "platform/pc/io_port_map.h"
-#include "platform/seams/monotonic_clock.h"
-#include "platform/pc/pic8259.h"
+#include "platform/seams/clock.h"
+#include "platform/seams/dma_memory.h"
 #include "platform/seams/port_io.h"
-#include "platform/pc/sound_blaster_dsp.h"
-#include "platform/pc/sound_blaster_mixer.h"
 
 namespace platform {
 
 class EmulatedPc : public PortIo, private SoundSource {
 public:
-    EmulatedPc(MonotonicClock& clock, AudioOutput& audio);
+    EmulatedPc(Clock& clock, AudioOutput& audio);
     ~EmulatedPc() override;
     EmulatedPc(const EmulatedPc&) = delete;
     EmulatedPc& operator=(const EmulatedPc&) = delete;
@@ -35,32 +33,31 @@ public:
     std::uint8_t in(std::uint16_t port) override;
     void out(std::uint16_t port, std::uint8_t value) override;
 
-    ConventionalMemory& memory() { return memory_; }
-    const Pic8259& interruptController() const { return pic_; }
+    DmaMemory& memory();
+    const InterruptLines& interruptController() const;
+
+    // The driver's accesses to ports that no chip decodes, in order (the
+    // first few hundred): none from a driver that has the card's base port,
+    // channel and registers right.
+    std::vector<BusAccess> unclaimedPortAccesses() const;
 
     // How much further ahead than the output asks the card now hands over
     // sound, to cover the driver's late wake-ups (see noteLateness).
     double latenessAllowanceSeconds() const { return latenessAllowance_; }
 
 private:
+    struct Chips;
+
     void handOverDueSound() override;
     void idleWhileBlockPlays();
     void noteLateness(double lateSeconds);
 
-    MonotonicClock& clock_;
+    Clock& clock_;
     AudioOutput& audio_;
-    std::timed_mutex chips_;
     double worstLateness_ = 0;
     double worstLatenessAt_ = 0;
     double latenessAllowance_ = 0;
-    ConventionalMemory memory_;
-    DmaPageRegisters dmaPages_;
-    DmaController byteDma_;
-    DmaController wordDma_;
-    Pic8259 pic_;
-    SoundBlasterMixer mixer_;
-    SoundBlasterDsp dsp_;
-    IoPortMap ports_;
+    std::unique_ptr<Chips> chips_;
 };
 
 }  // namespace platform

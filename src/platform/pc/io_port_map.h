@@ -1,18 +1,24 @@
 #pragma once
 // The ISA bus's address decoding: which chip answers each I/O port. A port
 // no chip claims answers reads with 0xFF, as the floating data lines of a
-// real bus do, and drops writes.
+// real bus do, and drops writes; the bus notes each such access, since a
+// driver that makes one has the card's wiring wrong.
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <unordered_map>
+#include <vector>
+
+#include "platform/pc/bus_access.h"
 
 namespace platform {
 
 class IoPortMap {
 public:
     static constexpr std::uint8_t openBus = 0xFF;
+    // A driver that polls a port no chip claims would otherwise fill memory.
+    static constexpr std::size_t unclaimedAccessesKept = 256;
 
     struct Handlers {
         std::function<std::uint8_t()> read;        // empty for a write-only port
@@ -24,12 +30,19 @@ public:
     // Two chips decoding one port is a wiring fault: claiming a port twice throws.
     void claim(std::uint16_t port, Handlers handlers);
 
-    std::uint8_t read(std::uint16_t port) const;
-    void write(std::uint16_t port, std::uint8_t value) const;
+    std::uint8_t read(std::uint16_t port);
+    void write(std::uint16_t port, std::uint8_t value);
     bool isPolled(std::uint16_t port) const;
 
+    // The accesses to ports no chip claims, in order: the first
+    // unclaimedAccessesKept of them.
+    const std::vector<BusAccess>& unclaimedAccesses() const { return unclaimed_; }
+
 private:
+    void noteUnclaimed(BusAccess access);
+
     std::unordered_map<std::uint16_t, Handlers> ports_;
+    std::vector<BusAccess> unclaimed_;
 };
 
 // One register of a chip's port table: its port as an offset from the chip's

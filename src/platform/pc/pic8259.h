@@ -5,20 +5,21 @@
 // no processor to interrupt, so a raised request counts as taken at once.
 #include <cstdint>
 
+#include "platform/pc/interrupt_lines.h"
 #include "platform/pc/io_port_map.h"
 
 namespace platform {
 
-class Pic8259 {
+class Pic8259 : public InterruptLines {
 public:
     void claimPorts(IoPortMap& map);
 
     void raise(int line);
     void lower(int line);
 
-    std::uint8_t requested() const { return requested_; }
-    std::uint8_t inService() const { return inService_; }
-    long endOfInterruptCount() const { return endOfInterruptCount_; }
+    std::uint8_t requested() const override { return requested_; }
+    std::uint8_t inService() const override { return inService_; }
+    long endOfInterruptCount() const override { return endOfInterruptCount_; }
 
 private:
     void writeCommand(std::uint8_t value);

@@ -20,7 +20,7 @@ std::uint16_t littleEndian(std::uint8_t low, std::uint8_t high) { return static_
 
 }  // namespace
 
-SoundBlasterDsp::SoundBlasterDsp(MonotonicClock& clock, DmaController& dma, Pic8259& pic,
+SoundBlasterDsp::SoundBlasterDsp(Clock& clock, DmaController& dma, Pic8259& pic,
                                  const SoundBlasterMixer& mixer, AudioOutput& host)
     : clock_(clock), dma_(dma), pic_(pic), host_(host), output_(host, mixer) {}
 
@@ -105,7 +105,7 @@ double SoundBlasterDsp::bytesPerSecond() const { return timeConstantClock / (256
 void SoundBlasterDsp::startBlock(std::uint32_t byteCount) {
     double rate = bytesPerSecond();
     output_.beginBlock(rate);
-    blockClock_.start(clock_.now(), byteCount, rate);
+    blockClock_.start(clock_.steadySeconds(), byteCount, rate);
     catchUp();
 }
 
@@ -114,7 +114,7 @@ void SoundBlasterDsp::catchUp() {
     double shortfall = host_.shortfallSeconds();
     if (shortfall > 0) blockClock_.bringForward(shortfall);
     // A feed-ahead that has shrunk since the last hand-over leaves nothing due.
-    std::uint32_t due = blockClock_.bytesDue(clock_.now(), feedAhead());
+    std::uint32_t due = blockClock_.bytesDue(clock_.steadySeconds(), feedAhead());
     if (due <= blockClock_.handedOverSoFar()) return;
     std::uint32_t wanted = due - blockClock_.handedOverSoFar();
     fetched_.resize(wanted);
@@ -131,7 +131,7 @@ void SoundBlasterDsp::finishBlock() {
 
 std::optional<double> SoundBlasterDsp::secondsUntilBlockDone() {
     if (!blockClock_.running()) return std::nullopt;
-    return blockClock_.secondsUntilFinished(clock_.now(), feedAhead());
+    return blockClock_.secondsUntilFinished(clock_.steadySeconds(), feedAhead());
 }
 
 }  // namespace platform

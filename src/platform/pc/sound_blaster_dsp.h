@@ -21,7 +21,7 @@
 #include "platform/pc/dma_controller.h"
 #include "platform/pc/dsp_block_clock.h"
 #include "platform/pc/io_port_map.h"
-#include "platform/seams/monotonic_clock.h"
+#include "platform/seams/clock.h"
 #include "platform/pc/pic8259.h"
 #include "platform/pc/sound_blaster_mixer.h"
 #include "platform/pc/sound_blaster_output.h"
@@ -30,7 +30,7 @@ namespace platform {
 
 class SoundBlasterDsp {
 public:
-    SoundBlasterDsp(MonotonicClock& clock, DmaController& dma, Pic8259& pic, const SoundBlasterMixer& mixer,
+    SoundBlasterDsp(Clock& clock, DmaController& dma, Pic8259& pic, const SoundBlasterMixer& mixer,
                     AudioOutput& host);
 
     void claimPorts(IoPortMap& map, std::uint16_t cardBase);
@@ -61,7 +61,7 @@ private:
     double feedAhead() const { return host_.feedAheadSeconds() + latenessAllowance_; }
     void finishBlock();
 
-    MonotonicClock& clock_;
+    Clock& clock_;
     DmaController& dma_;
     Pic8259& pic_;
     AudioOutput& host_;

@@ -1,0 +1,33 @@
+#include "platform/host/host_clock.h"
+
+#include <cerrno>
+#include <ctime>
+
+#include "platform/host/timespec_seconds.h"
+
+namespace platform {
+
+double HostClock::steadyNow() {
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return secondsOf(now);
+}
+
+double HostClock::secondsSinceMidnight() {
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    std::tm local{};
+    localtime_r(&now.tv_sec, &local);
+    return local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec + fractionOfSecond(now);
+}
+
+// A signal that interrupts the sleep does not shorten it: it goes on for
+// what is left.
+void HostClock::sleepSeconds(double seconds) {
+    if (seconds <= 0) return;
+    timespec left = timespecFromSeconds(seconds);
+    while (nanosleep(&left, &left) != 0 && errno == EINTR) {
+    }
+}
+
+}  // namespace platform

@@ -1,0 +1,19 @@
+#pragma once
+#include "platform/seams/clock.h"
+
+namespace platform {
+
+// The host's clocks: the steady one, which no change of the time of day
+// moves, and the local time of day.
+class HostClock : public Clock {
+public:
+    double steadySeconds() override { return steadyNow(); }
+    double secondsSinceMidnight() override;
+    void sleepSeconds(double seconds) override;
+
+    // The steady reading without an object, for code that times itself on
+    // another thread (the audio device's callback).
+    static double steadyNow();
+};
+
+}  // namespace platform
