@@ -221,11 +221,11 @@ int main(int argc, char** argv) {
 
     std::vector<RunFigures> queueRuns, callbackRuns, silentRuns;
     for (int run = 0; run < runs; ++run) {
-        for (SdlFeeding feeding : {SdlFeeding::queue, SdlFeeding::callback}) {
+        for (SdlFeeding feeding : {SdlFeeding::Queue, SdlFeeding::Callback}) {
             SdlAudioOutput output({.feeding = feeding, .driver = {}});
             RunFigures figures = playOnce(output, tone, stallSeconds, errors);
             figures.silentBytesInFile = silenceInsideDiskFile();
-            (feeding == SdlFeeding::queue ? queueRuns : callbackRuns).push_back(figures);
+            (feeding == SdlFeeding::Queue ? queueRuns : callbackRuns).push_back(figures);
         }
         SilentAudioOutput silent;
         silentRuns.push_back(playOnce(silent, tone, stallSeconds, errors));

@@ -66,7 +66,7 @@ struct InputBytes {
 };
 
 // Each step begins with a byte whose low three bits say what it does.
-enum class Step { write, read, dmaSetUp, dspCommand, dspReset, fillMemory, pause, pollStatus };
+enum class Step { Write, Read, DmaSetUp, DspCommand, DspReset, FillMemory, Pause, PollStatus };
 
 // A byte below 0x80 picks one of the chips' ports; any other is followed by
 // a whole port number.
@@ -115,23 +115,23 @@ void pollStatus(platform::EmulatedPc& pc, InputBytes& input) {
 
 void runStep(platform::EmulatedPc& pc, testing_support::VirtualClock& clock, InputBytes& input) {
     switch (static_cast<Step>(input.byte() % 8)) {
-    case Step::write: {
+    case Step::Write: {
         std::uint16_t port = pickPort(input);
         pc.out(port, input.byte());
         break;
     }
-    case Step::read: pc.in(pickPort(input)); break;
-    case Step::dmaSetUp: setUpDma(pc, input); break;
-    case Step::dspCommand:
+    case Step::Read: pc.in(pickPort(input)); break;
+    case Step::DmaSetUp: setUpDma(pc, input); break;
+    case Step::DspCommand:
         for (int bytes = 1 + input.byte() % longestDspWrite; bytes > 0; --bytes) pc.out(dspWritePort, input.byte());
         break;
-    case Step::dspReset:
+    case Step::DspReset:
         pc.out(dspResetPort, 1);
         pc.out(dspResetPort, 0);
         break;
-    case Step::fillMemory: fillMemory(pc, input); break;
-    case Step::pause: clock.advance(input.byte() * secondsPerPauseStep); break;
-    case Step::pollStatus: pollStatus(pc, input); break;
+    case Step::FillMemory: fillMemory(pc, input); break;
+    case Step::Pause: clock.advance(input.byte() * secondsPerPauseStep); break;
+    case Step::PollStatus: pollStatus(pc, input); break;
     }
 }
 

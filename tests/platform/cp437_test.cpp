@@ -114,17 +114,17 @@ TEST(Cp437LineDrawing, FramesMapToSingleLinePieces) {
         Piece piece;
     };
     const Case cases[] = {
-        {218, Piece::upperLeftCorner},  {191, Piece::upperRightCorner}, {192, Piece::lowerLeftCorner},
-        {217, Piece::lowerRightCorner}, {196, Piece::horizontalLine},   {179, Piece::verticalLine},
-        {195, Piece::teePointingRight}, {180, Piece::teePointingLeft},  {193, Piece::teePointingUp},
-        {194, Piece::teePointingDown},  {197, Piece::cross},
+        {218, Piece::UpperLeftCorner},  {191, Piece::UpperRightCorner}, {192, Piece::LowerLeftCorner},
+        {217, Piece::LowerRightCorner}, {196, Piece::HorizontalLine},   {179, Piece::VerticalLine},
+        {195, Piece::TeePointingRight}, {180, Piece::TeePointingLeft},  {193, Piece::TeePointingUp},
+        {194, Piece::TeePointingDown},  {197, Piece::Cross},
         // double and mixed frames
-        {201, Piece::upperLeftCorner},  {187, Piece::upperRightCorner}, {200, Piece::lowerLeftCorner},
-        {188, Piece::lowerRightCorner}, {205, Piece::horizontalLine},   {186, Piece::verticalLine},
-        {199, Piece::teePointingRight}, {182, Piece::teePointingLeft},  {204, Piece::teePointingRight},
-        {185, Piece::teePointingLeft},  {202, Piece::teePointingUp},    {203, Piece::teePointingDown},
-        {206, Piece::cross},            {213, Piece::upperLeftCorner},  {190, Piece::lowerRightCorner},
-        {176, Piece::shade},            {178, Piece::shade},            {219, Piece::solidBlock},
+        {201, Piece::UpperLeftCorner},  {187, Piece::UpperRightCorner}, {200, Piece::LowerLeftCorner},
+        {188, Piece::LowerRightCorner}, {205, Piece::HorizontalLine},   {186, Piece::VerticalLine},
+        {199, Piece::TeePointingRight}, {182, Piece::TeePointingLeft},  {204, Piece::TeePointingRight},
+        {185, Piece::TeePointingLeft},  {202, Piece::TeePointingUp},    {203, Piece::TeePointingDown},
+        {206, Piece::Cross},            {213, Piece::UpperLeftCorner},  {190, Piece::LowerRightCorner},
+        {176, Piece::Shade},            {178, Piece::Shade},            {219, Piece::SolidBlock},
     };
     for (const Case& entry : cases)
         EXPECT_EQ(lineDrawingPiece(byteAt(entry.character)), entry.piece) << "byte " << entry.character;

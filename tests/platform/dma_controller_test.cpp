@@ -27,8 +27,8 @@ constexpr std::uint8_t maskBit = 0x04;
 struct DmaBench {
     ConventionalMemory memory;
     DmaPageRegisters pages;
-    DmaController first{DmaController::Width::bytes, memory, pages};
-    DmaController second{DmaController::Width::words, memory, pages};
+    DmaController first{DmaController::Width::Bytes, memory, pages};
+    DmaController second{DmaController::Width::Words, memory, pages};
     IoPortMap bus;
 
     DmaBench() {

@@ -31,7 +31,7 @@ bool deviceTookASample(SdlAudioOutput& output) {
 }
 
 TEST(SdlAudioOutput, DummyDeviceTakesTheSamplesAndReopensAtANewRate) {
-    for (SdlFeeding feeding : {SdlFeeding::queue, SdlFeeding::callback}) {
+    for (SdlFeeding feeding : {SdlFeeding::Queue, SdlFeeding::Callback}) {
         SdlAudioOutput output({.feeding = feeding, .driver = "dummy"});
         output.warmUp();
         std::vector<std::uint8_t> samples(2000, 0x80);

@@ -66,17 +66,17 @@ constexpr std::uint8_t firstFrameCharacter = 176;
 
 // The pieces of bytes 176-218, four a line.
 constexpr Piece framePieces[] = {
-    Piece::shade, Piece::shade, Piece::shade, Piece::verticalLine,
-    Piece::teePointingLeft, Piece::teePointingLeft, Piece::teePointingLeft, Piece::upperRightCorner,
-    Piece::upperRightCorner, Piece::teePointingLeft, Piece::verticalLine, Piece::upperRightCorner,
-    Piece::lowerRightCorner, Piece::lowerRightCorner, Piece::lowerRightCorner, Piece::upperRightCorner,
-    Piece::lowerLeftCorner, Piece::teePointingUp, Piece::teePointingDown, Piece::teePointingRight,
-    Piece::horizontalLine, Piece::cross, Piece::teePointingRight, Piece::teePointingRight,
-    Piece::lowerLeftCorner, Piece::upperLeftCorner, Piece::teePointingUp, Piece::teePointingDown,
-    Piece::teePointingRight, Piece::horizontalLine, Piece::cross, Piece::teePointingUp,
-    Piece::teePointingUp, Piece::teePointingDown, Piece::teePointingDown, Piece::lowerLeftCorner,
-    Piece::lowerLeftCorner, Piece::upperLeftCorner, Piece::upperLeftCorner, Piece::cross,
-    Piece::cross, Piece::lowerRightCorner, Piece::upperLeftCorner,
+    Piece::Shade, Piece::Shade, Piece::Shade, Piece::VerticalLine,
+    Piece::TeePointingLeft, Piece::TeePointingLeft, Piece::TeePointingLeft, Piece::UpperRightCorner,
+    Piece::UpperRightCorner, Piece::TeePointingLeft, Piece::VerticalLine, Piece::UpperRightCorner,
+    Piece::LowerRightCorner, Piece::LowerRightCorner, Piece::LowerRightCorner, Piece::UpperRightCorner,
+    Piece::LowerLeftCorner, Piece::TeePointingUp, Piece::TeePointingDown, Piece::TeePointingRight,
+    Piece::HorizontalLine, Piece::Cross, Piece::TeePointingRight, Piece::TeePointingRight,
+    Piece::LowerLeftCorner, Piece::UpperLeftCorner, Piece::TeePointingUp, Piece::TeePointingDown,
+    Piece::TeePointingRight, Piece::HorizontalLine, Piece::Cross, Piece::TeePointingUp,
+    Piece::TeePointingUp, Piece::TeePointingDown, Piece::TeePointingDown, Piece::LowerLeftCorner,
+    Piece::LowerLeftCorner, Piece::UpperLeftCorner, Piece::UpperLeftCorner, Piece::Cross,
+    Piece::Cross, Piece::LowerRightCorner, Piece::UpperLeftCorner,
 };
 constexpr std::uint8_t lastFrameCharacter = 218;
 static_assert(std::size(framePieces) == lastFrameCharacter - firstFrameCharacter + 1);
@@ -111,7 +111,7 @@ char asciiFallback(std::uint8_t character) {
 }
 
 std::optional<LineDrawingPiece> lineDrawingPiece(std::uint8_t character) {
-    if (character == solidBlockCharacter) return Piece::solidBlock;
+    if (character == solidBlockCharacter) return Piece::SolidBlock;
     if (character < firstFrameCharacter || character > lastFrameCharacter) return std::nullopt;
     return framePieces[character - firstFrameCharacter];
 }

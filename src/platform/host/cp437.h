@@ -20,19 +20,19 @@ char asciiFallback(std::uint8_t character);
 // The pieces of a terminal's line-drawing set. Double and mixed frame
 // characters map to their single-line counterparts.
 enum class LineDrawingPiece {
-    upperLeftCorner,
-    upperRightCorner,
-    lowerLeftCorner,
-    lowerRightCorner,
-    horizontalLine,
-    verticalLine,
-    teePointingRight,  // ├, open to the right
-    teePointingLeft,   // ┤
-    teePointingUp,     // ┴
-    teePointingDown,   // ┬
-    cross,
-    shade,             // ░ ▒ ▓
-    solidBlock,        // █
+    UpperLeftCorner,
+    UpperRightCorner,
+    LowerLeftCorner,
+    LowerRightCorner,
+    HorizontalLine,
+    VerticalLine,
+    TeePointingRight,  // ├, open to the right
+    TeePointingLeft,   // ┤
+    TeePointingUp,     // ┴
+    TeePointingDown,   // ┬
+    Cross,
+    Shade,             // ░ ▒ ▓
+    SolidBlock,        // █
 };
 
 // The line-drawing piece for a frame or shade character, none for the rest.

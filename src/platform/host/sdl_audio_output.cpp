@@ -110,7 +110,7 @@ bool SdlAudioOutput::Impl::open(int newRate) {
     desired.format = AUDIO_U8;
     desired.channels = 1;
     desired.samples = devicePeriodFrames(newRate);
-    if (options.feeding == SdlFeeding::callback) {
+    if (options.feeding == SdlFeeding::Callback) {
         desired.callback = &Impl::fillFromRing;
         desired.userdata = this;
     }
@@ -153,11 +153,11 @@ void SdlAudioOutput::Impl::askSourceForDueSound() {
 
 std::size_t SdlAudioOutput::Impl::waitingBytes() const {
     if (device == 0) return 0;
-    return options.feeding == SdlFeeding::queue ? SDL_GetQueuedAudioSize(device) : ring.size();
+    return options.feeding == SdlFeeding::Queue ? SDL_GetQueuedAudioSize(device) : ring.size();
 }
 
 void SdlAudioOutput::Impl::handOver(const std::uint8_t* samples, std::size_t count) {
-    if (options.feeding == SdlFeeding::queue) {
+    if (options.feeding == SdlFeeding::Queue) {
         Uint32 queued = SDL_GetQueuedAudioSize(device);
         noteQueueLevel(queued);
         // Queued first, then the new level noted: a watcher in between sees
@@ -184,7 +184,7 @@ void SdlAudioOutput::Impl::noteQueueLevel(Uint32 queued) {
 
 // The queue's first drop is the device taking its first sample.
 void SdlAudioOutput::Impl::noteFirstDropOfQueue() {
-    if (device == 0 || options.feeding != SdlFeeding::queue || !handedOverBefore || firstSampleAt.load() >= 0) return;
+    if (device == 0 || options.feeding != SdlFeeding::Queue || !handedOverBefore || firstSampleAt.load() >= 0) return;
     if (SDL_GetQueuedAudioSize(device) < queuedAfterLastHandOver.load())
         firstSampleAt.store(HostClock::steadyNow());
 }

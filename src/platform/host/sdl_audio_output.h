@@ -15,10 +15,10 @@ namespace platform {
 // source for due sound and copying it from a ring of ours, or SDL's own queue
 // (SDL_QueueAudio), which only the thread driving the card fills. The game
 // uses the callback; the queue stays for the benchmark that compares them.
-enum class SdlFeeding { queue, callback };
+enum class SdlFeeding { Queue, Callback };
 
 struct SdlAudioOptions {
-    SdlFeeding feeding = SdlFeeding::callback;
+    SdlFeeding feeding = SdlFeeding::Callback;
     std::string driver;  // an SDL audio driver name; empty: SDL_AUDIODRIVER or SDL's choice
 };
 

@@ -17,13 +17,13 @@ int ansiColour(int dosColour) {
 void ColourScheme::setUp() {
     if (!has_colors() || start_color() == ERR) return;
     if (COLORS >= brightColourCount && COLOR_PAIRS >= brightColourCount * backgroundCount)
-        mode_ = Mode::sixteenColours;
+        mode_ = Mode::SixteenColours;
     else if (COLORS >= baseColourCount && COLOR_PAIRS >= baseColourCount * backgroundCount)
-        mode_ = Mode::eightColoursWithBold;
+        mode_ = Mode::EightColoursWithBold;
     else
         return;
     assume_default_colors(COLOR_BLACK, COLOR_BLACK);
-    int foregroundCount = mode_ == Mode::sixteenColours ? brightColourCount : baseColourCount;
+    int foregroundCount = mode_ == Mode::SixteenColours ? brightColourCount : baseColourCount;
     for (int foreground = 0; foreground < foregroundCount; ++foreground)
         for (int background = 0; background < backgroundCount; ++background)
             if (int pair = pairIndex(foreground, background); pair != 0)
@@ -33,9 +33,9 @@ void ColourScheme::setUp() {
 
 int ColourScheme::pairFor(int foreground, int background) const {
     switch (mode_) {
-    case Mode::sixteenColours: return pairIndex(foreground, background);
-    case Mode::eightColoursWithBold: return pairIndex(foreground % baseColourCount, background);
-    case Mode::monochrome: return 0;
+    case Mode::SixteenColours: return pairIndex(foreground, background);
+    case Mode::EightColoursWithBold: return pairIndex(foreground % baseColourCount, background);
+    case Mode::Monochrome: return 0;
     }
     return 0;
 }
@@ -43,9 +43,9 @@ int ColourScheme::pairFor(int foreground, int background) const {
 attr_t ColourScheme::attributesFor(int foreground, int background) const {
     bool bright = foreground >= baseColourCount;
     switch (mode_) {
-    case Mode::sixteenColours: return A_NORMAL;
-    case Mode::eightColoursWithBold: return bright ? A_BOLD : A_NORMAL;
-    case Mode::monochrome: return (bright ? A_BOLD : A_NORMAL) | (background != 0 ? A_REVERSE : A_NORMAL);
+    case Mode::SixteenColours: return A_NORMAL;
+    case Mode::EightColoursWithBold: return bright ? A_BOLD : A_NORMAL;
+    case Mode::Monochrome: return (bright ? A_BOLD : A_NORMAL) | (background != 0 ? A_REVERSE : A_NORMAL);
     }
     return A_NORMAL;
 }

@@ -18,8 +18,8 @@ public:
     attr_t attributesFor(int foreground, int background) const;
 
 private:
-    enum class Mode { monochrome, eightColoursWithBold, sixteenColours };
-    Mode mode_ = Mode::monochrome;
+    enum class Mode { Monochrome, EightColoursWithBold, SixteenColours };
+    Mode mode_ = Mode::Monochrome;
 };
 
 }  // namespace platform

@@ -15,19 +15,19 @@ namespace {
 
 chtype lineDrawingCharacter(LineDrawingPiece piece) {
     switch (piece) {
-    case LineDrawingPiece::upperLeftCorner: return ACS_ULCORNER;
-    case LineDrawingPiece::upperRightCorner: return ACS_URCORNER;
-    case LineDrawingPiece::lowerLeftCorner: return ACS_LLCORNER;
-    case LineDrawingPiece::lowerRightCorner: return ACS_LRCORNER;
-    case LineDrawingPiece::horizontalLine: return ACS_HLINE;
-    case LineDrawingPiece::verticalLine: return ACS_VLINE;
-    case LineDrawingPiece::teePointingRight: return ACS_LTEE;
-    case LineDrawingPiece::teePointingLeft: return ACS_RTEE;
-    case LineDrawingPiece::teePointingUp: return ACS_BTEE;
-    case LineDrawingPiece::teePointingDown: return ACS_TTEE;
-    case LineDrawingPiece::cross: return ACS_PLUS;
-    case LineDrawingPiece::shade: return ACS_CKBOARD;
-    case LineDrawingPiece::solidBlock: return ACS_BLOCK;
+    case LineDrawingPiece::UpperLeftCorner: return ACS_ULCORNER;
+    case LineDrawingPiece::UpperRightCorner: return ACS_URCORNER;
+    case LineDrawingPiece::LowerLeftCorner: return ACS_LLCORNER;
+    case LineDrawingPiece::LowerRightCorner: return ACS_LRCORNER;
+    case LineDrawingPiece::HorizontalLine: return ACS_HLINE;
+    case LineDrawingPiece::VerticalLine: return ACS_VLINE;
+    case LineDrawingPiece::TeePointingRight: return ACS_LTEE;
+    case LineDrawingPiece::TeePointingLeft: return ACS_RTEE;
+    case LineDrawingPiece::TeePointingUp: return ACS_BTEE;
+    case LineDrawingPiece::TeePointingDown: return ACS_TTEE;
+    case LineDrawingPiece::Cross: return ACS_PLUS;
+    case LineDrawingPiece::Shade: return ACS_CKBOARD;
+    case LineDrawingPiece::SolidBlock: return ACS_BLOCK;
     }
     return '+';
 }

@@ -41,7 +41,7 @@ constexpr PortRegister<DmaController> DmaController::countRegister() {
 
 DmaController::DmaController(Width width, ConventionalMemory& memory, const DmaPageRegisters& pages)
     : width_(width),
-      firstChannel_(width == Width::bytes ? 0 : channelsPerController),
+      firstChannel_(width == Width::Bytes ? 0 : channelsPerController),
       memory_(memory),
       pages_(pages) {}
 
@@ -60,7 +60,7 @@ void DmaController::claimPorts(IoPortMap& map) {
         {.offset = 0xE, .write = [](D& d, std::uint8_t) { d.writeAllMasks(0); }},
         {.offset = 0xF, .write = [](D& d, std::uint8_t v) { d.writeAllMasks(v); }},
     }};
-    if (width_ == Width::bytes)
+    if (width_ == Width::Bytes)
         claimPortTable(map, *this, firstControllerBase, registers);
     else
         claimPortTable(map, *this, secondControllerBase, registers, secondControllerSpacing);
@@ -113,7 +113,7 @@ std::size_t DmaController::transferToDevice(int channel, std::span<std::uint8_t>
     const Channel& state = channels_[static_cast<std::size_t>(index)];
     if ((command_ & controllerDisableBit) || state.masked || (state.mode & transferTypeBits) != readFromMemory)
         return 0;
-    const std::size_t unitBytes = width_ == Width::words ? 2 : 1;
+    const std::size_t unitBytes = width_ == Width::Words ? 2 : 1;
     std::size_t moved = 0;
     bool terminalCount = false;
     while (!terminalCount && moved + unitBytes <= destination.size()) {
@@ -130,7 +130,7 @@ std::size_t DmaController::transferToDevice(int channel, std::span<std::uint8_t>
 std::uint32_t DmaController::physicalAddress(int index) const {
     std::uint32_t page = pages_.page(firstChannel_ + index);
     std::uint32_t address = channels_[static_cast<std::size_t>(index)].currentAddress;
-    if (width_ == Width::bytes) return page << 16 | address;
+    if (width_ == Width::Bytes) return page << 16 | address;
     return (page & 0xFE) << 16 | address << 1;
 }
 

@@ -15,7 +15,7 @@ namespace platform {
 
 class DmaController {
 public:
-    enum class Width { bytes, words };
+    enum class Width { Bytes, Words };
     static constexpr int channelsPerController = 4;
 
     DmaController(Width width, ConventionalMemory& memory, const DmaPageRegisters& pages);

@@ -42,8 +42,8 @@ constexpr std::chrono::microseconds deviceWaitForChips{2000};
 // the lock that lets one thread at a time at them.
 struct EmulatedPc::Chips {
     Chips(Clock& clock, AudioOutput& audio)
-        : byteDma(DmaController::Width::bytes, memory, dmaPages),
-          wordDma(DmaController::Width::words, memory, dmaPages),
+        : byteDma(DmaController::Width::Bytes, memory, dmaPages),
+          wordDma(DmaController::Width::Words, memory, dmaPages),
           dsp(clock, byteDma, pic, mixer, audio) {
         dmaPages.claimPorts(ports);
         byteDma.claimPorts(ports);
