@@ -32,8 +32,7 @@ void pressKeys(testing_support::ScriptedKeyboard& keys, const std::uint8_t* data
 }
 
 // Only the field's row changes, from its start to the column after it.
-void expectOnlyTheFieldChanged(const platform::ScreenCells& before, const Field& field) {
-    const platform::ScreenCells& after = headless.console.cells();
+void expectOnlyTheFieldChanged(const platform::ScreenCells& before, const platform::ScreenCells& after, const Field& field) {
     for (int row = 1; row <= platform::screenRows; ++row)
         for (int column = 1; column <= platform::screenColumns; ++column) {
             bool inField = row == field.row && column >= field.column && column <= field.column + field.maxLength;
@@ -43,7 +42,7 @@ void expectOnlyTheFieldChanged(const platform::ScreenCells& before, const Field&
 
 // Letters are shown and returned upper-cased, except the one typed last
 // when it brought the text to one short of full.
-void expectTheTextRules(const std::string& text, const Field& field) {
+void expectTheTextRules(const platform::ScreenCells& shown, const std::string& text, const Field& field) {
     FUZZ_CHECK(static_cast<int>(text.size()) <= field.maxLength);
     for (std::size_t index = 0; index < text.size(); ++index) {
         auto code = static_cast<unsigned char>(text[index]);
@@ -51,8 +50,8 @@ void expectTheTextRules(const std::string& text, const Field& field) {
         bool mayBeLowerCase = index + 1 == text.size() && static_cast<int>(text.size()) == field.maxLength - 1;
         if (!mayBeLowerCase) FUZZ_CHECK(!(code >= 'a' && code <= 'z'));
     }
-    FUZZ_CHECK(testing_support::textAt(headless.console.cells(), field.row, field.column, static_cast<int>(text.size())) == text);
-    FUZZ_CHECK(testing_support::cellAt(headless.console.cells(), field.row, field.column + static_cast<int>(text.size())).character == ' ');
+    FUZZ_CHECK(testing_support::textAt(shown, field.row, field.column, static_cast<int>(text.size())) == text);
+    FUZZ_CHECK(testing_support::cellAt(shown, field.row, field.column + static_cast<int>(text.size())).character == ' ');
 }
 
 }  // namespace
@@ -64,11 +63,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     pressKeys(headless.keys, data + 1, size - 1);
     platform::ScreenCells before = headless.console.cells();
     try {
-        std::string text = screen::editLine(headless.console, headless.console, field.row, field.column, field.maxLength, "");
-        expectTheTextRules(text, field);
+        std::string text = screen::editLine(headless.console, field.row, field.column, field.maxLength, "");
+        expectTheTextRules(headless.console.cells(), text, field);
     } catch (const testing_support::ScriptEnded&) {
         // The keys ran out before Enter or Escape.
     }
-    expectOnlyTheFieldChanged(before, field);
+    expectOnlyTheFieldChanged(before, headless.console.cells(), field);
     return 0;
 }
