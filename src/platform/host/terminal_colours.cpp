@@ -22,8 +22,18 @@ void ColourScheme::setUp() {
         mode_ = Mode::EightColoursWithBold;
     else
         return;
-    assume_default_colors(COLOR_BLACK, COLOR_BLACK);
     int foregroundCount = mode_ == Mode::SixteenColours ? brightColourCount : baseColourCount;
+    int pairsUsed = foregroundCount * backgroundCount;
+    // The terminal library returns to pair 0 after every update. As the
+    // terminal's own default it costs one attribute reset; made black on
+    // black it would cost setting both colours again each time. So black on
+    // black takes a pair of its own where one is left over.
+    if (COLOR_PAIRS > pairsUsed && use_default_colors() == OK) {
+        blackOnBlackPair_ = pairsUsed;
+        init_pair(static_cast<short>(blackOnBlackPair_), COLOR_BLACK, COLOR_BLACK);
+    } else {
+        assume_default_colors(COLOR_BLACK, COLOR_BLACK);
+    }
     for (int foreground = 0; foreground < foregroundCount; ++foreground)
         for (int background = 0; background < backgroundCount; ++background)
             if (int pair = pairIndex(foreground, background); pair != 0)
@@ -32,12 +42,9 @@ void ColourScheme::setUp() {
 }
 
 int ColourScheme::pairFor(int foreground, int background) const {
-    switch (mode_) {
-    case Mode::SixteenColours: return pairIndex(foreground, background);
-    case Mode::EightColoursWithBold: return pairIndex(foreground % baseColourCount, background);
-    case Mode::Monochrome: return 0;
-    }
-    return 0;
+    if (mode_ == Mode::Monochrome) return 0;
+    int pair = pairIndex(mode_ == Mode::SixteenColours ? foreground : foreground % baseColourCount, background);
+    return pair == 0 ? blackOnBlackPair_ : pair;
 }
 
 attr_t ColourScheme::attributesFor(int foreground, int background) const {

@@ -1,7 +1,9 @@
 #pragma once
 // Colours: the 16 DOS foregrounds on the 8 DOS backgrounds as colour pairs
 // of the terminal, with bold for the bright colours where only eight exist.
-// The pair of a cell is foreground * 8 + background; pair 0 is black on black.
+// The pair of a cell is foreground * 8 + background, except black on black,
+// which has a pair after those where the terminal has one to spare (pair 0,
+// the terminal's default colours, then stays unused) and is pair 0 where not.
 #include <curses.h>
 
 namespace platform {
@@ -20,6 +22,7 @@ public:
 private:
     enum class Mode { Monochrome, EightColoursWithBold, SixteenColours };
     Mode mode_ = Mode::Monochrome;
+    int blackOnBlackPair_ = 0;
 };
 
 }  // namespace platform
