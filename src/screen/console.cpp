@@ -1,5 +1,7 @@
 #include "screen/console.h"
 
+#include <algorithm>
+
 #include "base/pc_timer.h"
 
 namespace screen {
@@ -9,11 +11,16 @@ using platform::screenColumns;
 using platform::screenRows;
 
 // How long a key poll that finds nothing idles. A wait for input ends the
-// moment a key arrives, so once nothing has come for a while the idle can
-// stretch without delaying any key, and a waiting game costs next to nothing.
+// moment a key arrives, and the display wakes it for anything else that
+// changes the screen (a blink, a resize), so a poll loop that does nothing
+// else can sleep long without delaying any key, and a waiting game costs
+// next to nothing. The poll right after an animation's step stays short, so
+// the animation keeps its pace.
 constexpr double pollIdleSeconds = 0.001;
-constexpr double longPollIdleSeconds = 0.010;
-constexpr int emptyPollsBeforeLongIdle = 100;
+constexpr double longPollIdleSeconds = 0.25;
+constexpr int emptyPollsBeforeLongIdle = 1;
+// How far past the tick that ends a clock wait the wait wakes to look.
+constexpr double pastTickSeconds = 0.001;
 constexpr int lastScrollingRow = 24;
 
 // Seconds of sleep for each of the counted pauses the game uses; a count
@@ -55,6 +62,7 @@ platform::Cell Console::blankCell() const {
 void Console::scrollUpperRows() {
     for (int row = 1; row < lastScrollingRow; ++row) cells_[row - 1] = cells_[row];
     cells_[lastScrollingRow - 1].fill(blankCell());
+    drawnSinceShown_ = true;
 }
 
 void Console::doLineEnd() {
@@ -72,15 +80,20 @@ void Console::putCharacter(std::uint8_t character) {
     platform::Cell cell = blankCell();
     cell.character = character;
     cells_[row_ - 1][column_ - 1] = cell;
+    drawnSinceShown_ = true;
     ++column_;
 }
 
 // Called whenever the program waits. The display sends only what changed,
 // and uses the call to animate blinking and follow resizes.
-void Console::showScreen() { seams_.display.present(cells_); }
+void Console::showScreen() {
+    seams_.display.present(cells_, drawnSinceShown_ ? platform::ScreenChange::Drawn : platform::ScreenChange::Unchanged);
+    drawnSinceShown_ = false;
+}
 
 void Console::clearScreen() {
     for (auto& row : cells_) row.fill(blankCell());
+    drawnSinceShown_ = true;
     row_ = 1;
     column_ = 1;
 }
@@ -139,13 +152,18 @@ float Console::clockSeconds() { return base::pcTimerSeconds(seams_.clock.seconds
 
 float Console::clockSecondsSince(float start) { return base::secondsAcrossMidnight(start, clockSeconds()); }
 
+// Sleeps to just past the timer tick at which the wait is over, then checks;
+// a long wait wakes now and then so the display can blink and follow resizes.
 void Console::waitClockSeconds(float seconds) {
     emptyPollsInARow_ = 0;
     float start = clockSeconds();
     for (;;) {
         showScreen();
-        if (clockSecondsSince(start) >= seconds) return;
-        seams_.clock.sleepSeconds(pollIdleSeconds);
+        double now = seams_.clock.secondsSinceMidnight();
+        float waited = base::secondsAcrossMidnight(start, base::pcTimerSeconds(now));
+        if (waited >= seconds) return;
+        double sleep = base::secondsUntilTimerMovesOn(now, seconds - waited) + pastTickSeconds;
+        seams_.clock.sleepSeconds(std::min(sleep, longPollIdleSeconds));
     }
 }
 

@@ -42,7 +42,10 @@ public:
     void printText(std::string_view text, bool endLine = false);
     void printNumber(std::int16_t value, bool endLine = false);
 
-    // "" when no key waits; never blocks for more than about a millisecond.
+    // "" when no key waits. Returns at once when a key comes; otherwise idles
+    // about a millisecond when it follows an animation's step or another
+    // key, and up to a quarter of a second (less when the display has a
+    // blink to show) in a poll loop that does nothing else.
     std::string pollKey();
     // Calls pollKey until it returns a key, and returns that key.
     std::string waitForKey();
@@ -85,6 +88,7 @@ private:
     int foreground_ = 7;
     int background_ = 0;
     int emptyPollsInARow_ = 0;
+    bool drawnSinceShown_ = true;
 };
 
 }  // namespace screen

@@ -12,7 +12,7 @@ using testing_support::HeadlessGame;
 // Records the screen row after every step of an effect.
 struct RowRecorder : platform::Display {
     explicit RowRecorder(int watchedRow) : row(watchedRow) {}
-    void present(const platform::ScreenCells& cells) override {
+    void present(const platform::ScreenCells& cells, platform::ScreenChange) override {
         std::string now = testing_support::rowText(cells, row);
         if (frames.empty() || frames.back() != now) frames.push_back(now);
     }

@@ -1,8 +1,17 @@
 #include "support/headless_console.h"
 
+#include <algorithm>
+
 #include "base/pc_timer.h"
 
 namespace testing_support {
+namespace {
+
+// Added to a sleep until a key is due, so that rounding cannot leave it a
+// hair short of due again and again.
+constexpr double dueRoundingSeconds = 1e-6;
+
+}  // namespace
 
 ScriptedKeyboard& ScriptedKeyboard::press(const std::string& key, double delaySeconds) {
     script_.push_back({key, delaySeconds});
@@ -14,11 +23,13 @@ ScriptedKeyboard& ScriptedKeyboard::type(const std::string& text) {
     return *this;
 }
 
-bool ScriptedKeyboard::headIsDue() {
+double ScriptedKeyboard::secondsUntilHeadIsDue() {
     double now = clock_.secondsSinceMidnight();
     if (lastTakenAt_ < 0) lastTakenAt_ = now;
-    return base::secondsAcrossMidnight(lastTakenAt_, now) >= script_.front().delaySeconds;
+    return script_.front().delaySeconds - base::secondsAcrossMidnight(lastTakenAt_, now);
 }
+
+bool ScriptedKeyboard::headIsDue() { return secondsUntilHeadIsDue() <= 0; }
 
 std::string ScriptedKeyboard::takeKey() {
     if (script_.empty() || !headIsDue()) return {};
@@ -35,8 +46,10 @@ void ScriptedKeyboard::waitForKey(double maxSeconds) {
         double now = clock_.secondsSinceMidnight();
         if (idleSince_ < 0) idleSince_ = now;
         if (base::secondsAcrossMidnight(idleSince_, now) > idleLimitSeconds) throw ScriptEnded();
+        clock_.sleepSeconds(maxSeconds);
+        return;
     }
-    clock_.sleepSeconds(maxSeconds);
+    clock_.sleepSeconds(std::min(maxSeconds, secondsUntilHeadIsDue() + dueRoundingSeconds));
 }
 
 const platform::Cell& cellAt(const platform::ScreenCells& cells, int row, int column) {

@@ -29,6 +29,8 @@ public:
     ScriptedKeyboard& type(const std::string& text);
 
     std::string takeKey() override;
+    // Moves the clock on by maxSeconds, or less when the next key comes due
+    // sooner, as a terminal's wait ends when a key arrives.
     void waitForKey(double maxSeconds) override;
 
     bool empty() const { return script_.empty(); }
@@ -44,6 +46,7 @@ private:
         double delaySeconds;
     };
     bool headIsDue();
+    double secondsUntilHeadIsDue();
 
     platform::Clock& clock_;
     std::deque<Entry> script_;
@@ -54,11 +57,13 @@ private:
 
 class CapturedDisplay : public platform::Display {
 public:
-    void present(const platform::ScreenCells& cells) override {
+    void present(const platform::ScreenCells& cells, platform::ScreenChange change) override {
         shown = cells;
+        lastChange = change;
         ++presentCount;
     }
     platform::ScreenCells shown{};
+    platform::ScreenChange lastChange = platform::ScreenChange::Drawn;
     long presentCount = 0;
 };
 

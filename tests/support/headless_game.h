@@ -39,7 +39,9 @@ enum class Ending { Returned, ScriptEnded, ProgramEnded };
 class RoutedDisplay : public platform::Display {
 public:
     explicit RoutedDisplay(platform::Display* first) : target(first) {}
-    void present(const platform::ScreenCells& cells) override { target->present(cells); }
+    void present(const platform::ScreenCells& cells, platform::ScreenChange change) override {
+        target->present(cells, change);
+    }
     platform::Display* target;
 };
 

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <clocale>
+#include <cmath>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -39,10 +40,20 @@ constexpr std::string_view sizeNotice = "Please make the window at least 80 colu
 constexpr int noticeForeground = 7;
 constexpr int noticeBackground = 0;
 
+constexpr double blinkPhaseSeconds = blinkPeriodSeconds / 2;
+// How far past a blink phase's start a wait for it wakes, so that the phase
+// has surely begun.
+constexpr double pastPhaseStartSeconds = 0.001;
+
 // The blink phase: 0 while blinking characters show, 1 while they are hidden.
 int currentBlinkPhase() {
-    auto halfPeriods = static_cast<long long>(HostClock::steadyNow() / (blinkPeriodSeconds / 2));
+    auto halfPeriods = static_cast<long long>(HostClock::steadyNow() / blinkPhaseSeconds);
     return static_cast<int>(halfPeriods % 2);
+}
+
+double secondsToNextBlinkPhase() {
+    double now = HostClock::steadyNow();
+    return (std::floor(now / blinkPhaseSeconds) + 1) * blinkPhaseSeconds - now + pastPhaseStartSeconds;
 }
 
 // Blocks until standard input has something to read, a signal arrives, or
@@ -52,8 +63,7 @@ bool idleUntilInput(const timespec& longest) {
     return ppoll(&input, 1, &longest, nullptr) != 0;
 }
 
-// Cells compare as bytes: the game polls a thousand times a second, and
-// each poll presents the screen, which is then almost always unchanged.
+// Cells compare as bytes: an animation presents the screen at every step.
 static_assert(std::has_unique_object_representations_v<ScreenCells>);
 bool sameCells(const ScreenCells& left, const ScreenCells& right) {
     return std::memcmp(left.data(), right.data(), sizeof(ScreenCells)) == 0;
@@ -108,16 +118,31 @@ struct TerminalConsole::Impl {
             signalHandlers.uninstall();
             throw std::runtime_error("cannot start the terminal; is TERM set to a known terminal?");
         }
+        sendEachUpdateInOneWrite();
         setTerminalModes();
         prepareEmergencyReset();
         terminalTakenOver = 1;
         colours.setUp();
+        // Cleared parts beyond the board are black, as on the PC.
+        wbkgdset(stdscr, ' ' | COLOR_PAIR(colours.pairFor(0, 0)));
         glyphs.setUp();
         blinkFromTerminal = terminalString("blink") != nullptr;
     }
 
+    // Until a screen has once been left with endwin and taken up again, the
+    // terminal library takes its user for a low-level terminfo program and
+    // sends its output after every cursor move, so a frame would reach the
+    // terminal in pieces. Leaving and resuming once, before anything is
+    // drawn, has it send each update in one write (as far as its output
+    // buffer, about a screenful, reaches).
+    static void sendEachUpdateInOneWrite() {
+        endwin();
+        doupdate();
+    }
+
     static void setTerminalModes() {
         setKeyReadingModes();
+        typeahead(-1);  // our own code reads the keys: no looking for them halfway through an update
         scrollok(stdscr, FALSE);
         leaveok(stdscr, TRUE);
         curs_set(0);
@@ -193,11 +218,14 @@ struct TerminalConsole::Impl {
         return key;
     }
 
+    // Wakes early for a key, a signal (a resize among them) or the next
+    // blink phase of a screen whose blinking is drawn here.
     void waitForKey(double maxSeconds) {
         if (restored()) return;
         endIfSignalled();
         if (!queuedKeys.empty() || maxSeconds <= 0) return;
-        inputMayBeWaiting = idleUntilInput(timespecFromSeconds(maxSeconds));
+        double seconds = blinkDrawnHere() ? std::min(maxSeconds, secondsToNextBlinkPhase()) : maxSeconds;
+        inputMayBeWaiting = idleUntilInput(timespecFromSeconds(seconds));
         endIfSignalled();
     }
 
@@ -262,20 +290,22 @@ struct TerminalConsole::Impl {
         glyphs.draw(row, column, character, attributes, colours.pairFor(foreground, background));
     }
 
-    bool blinkPhaseDue() const {
-        return blinkEmulated() && lastSentHasBlink && currentBlinkPhase() != lastBlinkPhase;
+    bool blinkDrawnHere() const { return blinkEmulated() && lastSentHasBlink; }
+
+    bool blinkPhaseDue() const { return blinkDrawnHere() && currentBlinkPhase() != lastBlinkPhase; }
+
+    // Cells the console reports unchanged are the ones last sent.
+    bool nothingToRedraw(const ScreenCells& cells, ScreenChange change) const {
+        if (fullRedrawPending || blinkPhaseDue()) return false;
+        return change == ScreenChange::Unchanged || sameCells(cells, lastSent);
     }
 
-    bool nothingToRedraw(const ScreenCells& cells) const {
-        return !fullRedrawPending && sameCells(cells, lastSent) && !blinkPhaseDue();
-    }
-
-    void present(const ScreenCells& cells) {
+    void present(const ScreenCells& cells, ScreenChange change) {
         if (restored()) return;
         endIfSignalled();
         applyPendingResize();
         if (terminalTooSmall()) waitForLargeEnoughTerminal();
-        if (nothingToRedraw(cells)) return;
+        if (nothingToRedraw(cells, change)) return;
         int blinkPhase = currentBlinkPhase();
         bool redrawAll = fullRedrawPending;
         bool blinkPhaseChanged = blinkEmulated() && blinkPhase != lastBlinkPhase;
@@ -306,7 +336,7 @@ TerminalConsole::TerminalConsole() : impl_(std::make_unique<Impl>()) {}
 
 TerminalConsole::~TerminalConsole() { impl_->restore(); }
 
-void TerminalConsole::present(const ScreenCells& cells) { impl_->present(cells); }
+void TerminalConsole::present(const ScreenCells& cells, ScreenChange change) { impl_->present(cells, change); }
 
 std::string TerminalConsole::takeKey() { return impl_->takeKey(); }
 

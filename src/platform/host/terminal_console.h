@@ -21,7 +21,7 @@ public:
     TerminalConsole(const TerminalConsole&) = delete;
     TerminalConsole& operator=(const TerminalConsole&) = delete;
 
-    void present(const ScreenCells& cells) override;
+    void present(const ScreenCells& cells, ScreenChange change) override;
     std::string takeKey() override;
     void waitForKey(double maxSeconds) override;
     void endIfInterrupted() override;
