@@ -1,10 +1,12 @@
 #pragma once
+#include "platform/host/local_time_anchor.h"
 #include "platform/seams/clock.h"
 
 namespace platform {
 
 // The host's clocks: the steady one, which no change of the time of day
-// moves, and the local time of day.
+// moves, and the local time of day. One thread at a time may read the time
+// of day.
 class HostClock : public Clock {
 public:
     double steadySeconds() override { return steadyNow(); }
@@ -14,6 +16,9 @@ public:
     // The steady reading without an object, for code that times itself on
     // another thread (the audio device's callback).
     static double steadyNow();
+
+private:
+    LocalTimeAnchor localTime_;
 };
 
 }  // namespace platform
