@@ -28,6 +28,7 @@
 #include "platform/host/terminal_keys.h"
 #include "platform/host/terminal_signals.h"
 #include "platform/host/terminal_type.h"
+#include "platform/host/terminal_updates.h"
 #include "platform/host/timespec_seconds.h"
 
 namespace platform {
@@ -127,17 +128,6 @@ struct TerminalConsole::Impl {
         wbkgdset(stdscr, ' ' | COLOR_PAIR(colours.pairFor(0, 0)));
         glyphs.setUp();
         blinkFromTerminal = terminalString("blink") != nullptr;
-    }
-
-    // Until a screen has once been left with endwin and taken up again, the
-    // terminal library takes its user for a low-level terminfo program and
-    // sends its output after every cursor move, so a frame would reach the
-    // terminal in pieces. Leaving and resuming once, before anything is
-    // drawn, has it send each update in one write (as far as its output
-    // buffer, about a screenful, reaches).
-    static void sendEachUpdateInOneWrite() {
-        endwin();
-        doupdate();
     }
 
     static void setTerminalModes() {
