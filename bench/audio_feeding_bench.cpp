@@ -8,7 +8,9 @@
 // delay from the start of the first block until the first sample reached the
 // device, and the processor time of the whole process as a share of one core
 // while the later blocks play (a watcher thread times the first sample during
-// the first block). Figures are medians over several runs. SDL_AUDIODRIVER
+// the first block). Then the speaker goes off, the device closes once it has
+// played out, and one more block is played: its first-sample delay is the
+// device's resumption at the next sound. Figures are medians over several runs. SDL_AUDIODRIVER
 // picks SDL's driver as usual; with the disk driver and SDL_DISKAUDIOFILE set,
 // the written file is also searched for silence inside the sound.
 //
@@ -60,6 +62,7 @@ struct RunFigures {
     double worstGapMs = 0;
     double underruns = 0;
     std::optional<double> firstSampleMs;
+    std::optional<double> resumedFirstSampleMs;  // after the device closed between sounds
     double cpuPercent = 0;
     std::optional<double> silentBytesInFile;
     std::string driver;
@@ -118,6 +121,30 @@ private:
     double lastStall_ = steadySeconds();
 };
 
+// Waits for the device to close after the speaker went off; false if it stays open.
+bool deviceClosed(SdlAudioOutput& sdl) {
+    constexpr double patienceSeconds = 1;
+    HostClock clock;
+    for (double until = clock.steadySeconds() + patienceSeconds; clock.steadySeconds() < until; clock.sleepSeconds(0.001))
+        if (!sdl.figures().deviceOpen) return true;
+    return false;
+}
+
+// The delay to the first sample of a sound that starts with the device closed.
+std::optional<double> resumedFirstSampleMs(SdlAudioOutput& sdl, SingleCycleDriver& driver, const std::vector<std::uint8_t>& tone,
+                                           Clock& clock) {
+    driver.writeDsp(0xD3);
+    if (!deviceClosed(sdl)) return std::nullopt;
+    driver.writeDsp(0xD1);
+    double start = clock.steadySeconds();
+    std::thread watcher = startWatcher(&sdl, start);
+    driver.play(std::vector<std::uint8_t>(tone.begin(), tone.begin() + blockBytes), timeConstant, blockBytes);
+    watcher.join();
+    double firstSampleAt = sdl.figures().firstSampleAt;
+    if (firstSampleAt < 0) return std::nullopt;
+    return (firstSampleAt - start) * 1000;
+}
+
 RunFigures playOnce(AudioOutput& output, const std::vector<std::uint8_t>& tone, double stallSeconds, std::FILE* errors) {
     auto* sdl = dynamic_cast<SdlAudioOutput*>(&output);
     StallingClock clock(stallSeconds);
@@ -134,14 +161,15 @@ RunFigures playOnce(AudioOutput& output, const std::vector<std::uint8_t>& tone, 
         cpuAtBlockEnds.push_back(processCpuSeconds());
     });
     if (watcher.joinable()) watcher.join();
+    SdlAudioFigures device = sdl != nullptr ? sdl->figures() : SdlAudioFigures{};
+    RunFigures figures;
+    if (sdl != nullptr) figures.resumedFirstSampleMs = resumedFirstSampleMs(*sdl, driver, tone, clock);
     output.finishPlaying();
 
-    RunFigures figures;
     figures.worstGapMs = worstGapMs(blockEnds);
     figures.cpuPercent =
         100 * (cpuAtBlockEnds.back() - cpuAtBlockEnds.front()) / (blockEnds.back() - blockEnds.front());
     if (sdl != nullptr) {
-        SdlAudioFigures device = sdl->figures();
         figures.underruns = static_cast<double>(device.underruns);
         if (device.firstSampleAt >= 0) figures.firstSampleMs = (device.firstSampleAt - start) * 1000;
         figures.driver = device.driver;
@@ -166,7 +194,7 @@ double total(const std::vector<double>& values) {
 
 struct Summary {
     double gapMs, underruns, totalUnderruns, cpuPercent;
-    std::optional<double> firstSampleMs, silentBytes;
+    std::optional<double> firstSampleMs, resumedFirstSampleMs, silentBytes;
 };
 
 template <class Field>
@@ -188,6 +216,7 @@ Summary summarise(const std::vector<RunFigures>& runs) {
         total(collect(runs, [](const RunFigures& r) { return std::optional(r.underruns); })),
         median(collect(runs, [](const RunFigures& r) { return std::optional(r.cpuPercent); })),
         optionalMedian(collect(runs, [](const RunFigures& r) { return r.firstSampleMs; })),
+        optionalMedian(collect(runs, [](const RunFigures& r) { return r.resumedFirstSampleMs; })),
         optionalMedian(collect(runs, [](const RunFigures& r) { return r.silentBytesInFile; })),
     };
 }
@@ -200,9 +229,9 @@ std::string shown(std::optional<double> value, const char* format = "%.2f") {
 }
 
 void printSummary(const char* name, const Summary& summary) {
-    std::printf("%-10s %12.3f %10.1f %10.0f %16s %10.2f %14s\n", name, summary.gapMs, summary.underruns,
-                summary.totalUnderruns, shown(summary.firstSampleMs).c_str(), summary.cpuPercent,
-                shown(summary.silentBytes, "%.0f").c_str());
+    std::printf("%-10s %12.3f %10.1f %10.0f %16s %12s %10.2f %14s\n", name, summary.gapMs, summary.underruns,
+                summary.totalUnderruns, shown(summary.firstSampleMs).c_str(), shown(summary.resumedFirstSampleMs).c_str(),
+                summary.cpuPercent, shown(summary.silentBytes, "%.0f").c_str());
 }
 
 std::string ratio(std::optional<double> queue, std::optional<double> callback) {
@@ -239,8 +268,8 @@ int main(int argc, char** argv) {
                 bytesPerSecond(), blockCount * blockBytes / bytesPerSecond(), runs);
     if (stallSeconds > 0) std::printf(", the driver's thread held up %.0f ms every 100 ms", stallSeconds * 1000);
     std::printf("\n\n");
-    std::printf("%-10s %12s %10s %10s %16s %10s %14s\n", "feeding", "late TC ms", "underruns", "all runs",
-                "first sample ms", "CPU %", "file silence");
+    std::printf("%-10s %12s %10s %10s %16s %12s %10s %14s\n", "feeding", "late TC ms", "underruns", "all runs",
+                "first sample ms", "resumed ms", "CPU %", "file silence");
     Summary queue = summarise(queueRuns);
     Summary callback = summarise(callbackRuns);
     printSummary("queue", queue);

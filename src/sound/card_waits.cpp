@@ -1,13 +1,22 @@
 #include "sound/card_waits.h"
 
+#include <cmath>
+
 #include "base/pc_timer.h"
 
 namespace sound {
 namespace {
 
 constexpr double pauseSeconds = 0.001;
+// The most a known sleep is cut short for lateness, as the card's own bound.
+constexpr double longestLatenessAllowanceSeconds = 0.2;
+// Past a tick's start, so that the reading after the sleep shows the tick.
+constexpr double tickSlackSeconds = 1e-6;
 
 }  // namespace
+
+CardWaits::CardWaits(platform::Clock& clock, platform::Keyboard* keyboard)
+    : clock_(clock), keyboard_(keyboard), lateness_(longestLatenessAllowanceSeconds) {}
 
 float CardWaits::now() { return base::pcTimerSeconds(clock_.secondsSinceMidnight()); }
 
@@ -18,12 +27,32 @@ void CardWaits::pauseBriefly() {
     clock_.sleepSeconds(pauseSeconds);
 }
 
+void CardWaits::sleepAbout(double seconds) {
+    double sleep = seconds - lateness_.seconds();
+    if (sleep > 0) {
+        double before = clock_.steadySeconds();
+        clock_.sleepSeconds(sleep);
+        double after = clock_.steadySeconds();
+        lateness_.note(after, after - before - sleep);
+    }
+    if (keyboard_) keyboard_->endIfInterrupted();
+}
+
+// The reading changes only at a tick of the PC timer: nothing is to be seen
+// before the next one.
+void CardWaits::pauseUntilNextTick() {
+    if (keyboard_) keyboard_->endIfInterrupted();
+    double sinceMidnight = clock_.secondsSinceMidnight();
+    double nextTick = (std::floor(sinceMidnight * base::pcTimerTicksPerSecond) + 1) / base::pcTimerTicksPerSecond;
+    clock_.sleepSeconds(nextTick - sinceMidnight + tickSlackSeconds);
+}
+
 void CardWaits::waitSeconds(float seconds) {
     float start = now();
     for (;;) {
         float reading = now();
         if (reading - start >= seconds || reading < start) return;
-        pauseBriefly();
+        pauseUntilNextTick();
     }
 }
 

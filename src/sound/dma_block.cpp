@@ -3,6 +3,8 @@
 #include <array>
 #include <cmath>
 
+#include "platform/seams/audio_output.h"
+
 namespace sound {
 namespace {
 
@@ -28,12 +30,16 @@ constexpr std::uint8_t dspSetTimeConstant = 0x40, dspSingleCycleOutput = 0x14, d
 constexpr std::uint8_t mixerReset = 0x00, mixerMasterVolume = 0x22, mixerOutputControl = 0x0E;
 constexpr std::uint8_t fullVolume = 0xFF, stereoWithoutFilter = 0x22;
 constexpr float terminalCountGraceSeconds = 1.0f;
+// A host device that plays faster than the card's clock (SDL's dummy and disk
+// drivers run about 5% fast) has the card hand over sound sooner, and so
+// reach terminal count sooner: the wait's one sleep ends this share of the
+// block early and the rest is polled.
+constexpr float fastDeviceShareOfBlock = 0.1f;
 
-// How long the block takes at the rate its time constant sets, and a second
-// more: a card that has not finished by then is not playing it.
-float terminalCountLimit(std::int16_t length, std::uint8_t constant) {
+// How long the block takes at the rate its time constant sets.
+float blockSeconds(std::int16_t length, std::uint8_t constant) {
     float bytesPerSecond = 1000000.0f / static_cast<float>(256 - constant);
-    return static_cast<float>(length) / bytesPerSecond + terminalCountGraceSeconds;
+    return static_cast<float>(length) / bytesPerSecond;
 }
 
 }  // namespace
@@ -77,10 +83,17 @@ bool DmaBlockPlayer::startOutput(std::int32_t byteRate, std::uint16_t count) {
     return dsp_.write(dspSingleCycleOutput) && dsp_.write(low) && dsp_.write(high);
 }
 
-bool DmaBlockPlayer::waitForTerminalCount(const DmaChannelPorts& ports, float limitSeconds) {
+// The card reaches terminal count once the host holds the rest of the
+// block's sound, its feed-ahead: until shortly before that there is nothing
+// to look at, so the wait sleeps once to then and polls the rest. The limit
+// is the block's time and a second more: a card that has not finished by
+// then is not playing it.
+bool DmaBlockPlayer::waitForTerminalCount(const DmaChannelPorts& ports, float playingSeconds) {
     platform::PortIo& bus = dsp_.bus();
     bus.in(ports.status);
     float start = waits_.now();
+    float limitSeconds = playingSeconds + terminalCountGraceSeconds;
+    waits_.sleepAbout((playingSeconds - platform::hostFeedAheadSeconds) * (1 - fastDeviceShareOfBlock));
     while ((bus.in(ports.status) & ports.statusBit) == 0) {
         if (waits_.secondsSince(start) > limitSeconds) return false;
         waits_.pauseBriefly();
@@ -106,8 +119,7 @@ bool DmaBlockPlayer::play(const platform::RealModeBlock& block, std::int16_t len
     programController(ports, block.physicalAddress(), count);
     if (blockNumber == 1 && !setUpSound(channels, sampleRate)) return false;
     if (!startOutput(byteRate, count)) return false;
-    float limit = terminalCountLimit(length, timeConstant(channels, sampleRate));
-    if (!waitForTerminalCount(ports, limit)) return false;
+    if (!waitForTerminalCount(ports, blockSeconds(length, timeConstant(channels, sampleRate)))) return false;
     dsp_.bus().in(dsp_.port(readStatusOffset));
     return true;
 }

@@ -36,7 +36,7 @@ private:
     void programController(const DmaChannelPorts& ports, std::uint32_t address, std::uint16_t count);
     bool setUpSound(std::int16_t channels, std::int32_t sampleRate);
     bool startOutput(std::int32_t byteRate, std::uint16_t count);
-    bool waitForTerminalCount(const DmaChannelPorts& ports, float limitSeconds);
+    bool waitForTerminalCount(const DmaChannelPorts& ports, float playingSeconds);
 
     DspAccess& dsp_;
     CardWaits& waits_;

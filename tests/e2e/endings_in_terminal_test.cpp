@@ -10,6 +10,7 @@
 #include "e2e/game_in_terminal.h"
 #include "e2e/shown_board.h"
 #include "sound/wave_bytes.h"
+#include "support/disk_device_pipe.h"
 
 namespace {
 
@@ -82,18 +83,19 @@ TEST_F(SoundMessages, AMissingSoundFileIsABadWaveFile) {
 
 // SDL's disk driver plays into a file in real time: every sound of a short
 // game must be in it whole and in order, the farewell at quitting too, which
-// is heard to its end before the program leaves.
+// is heard to its end before the program leaves. The device closes between
+// sounds, so the file is a pipe that keeps what every opening played.
 TEST_F(SoundMessages, EverySoundReachesTheHostAudioWholeTheFarewellToo) {
     std::filesystem::copy(std::filesystem::path(CHORTLEON_DATA) / "wavs", folder.path() / "wavs");
-    std::filesystem::path deviceFile = folder.path() / "device.raw";
+    testing_support::DiskDevicePipe device(folder.path() / "device.raw");
     TmuxTerminal terminal(binary, folder.path(),
-                          {{"BLASTER", cardSetting}, {"SDL_AUDIODRIVER", "disk"}, {"SDL_DISKAUDIOFILE", deviceFile.string()}});
+                          {{"BLASTER", cardSetting}, {"SDL_AUDIODRIVER", "disk"}, {"SDL_DISKAUDIOFILE", device.path().string()}});
     answerSoundQuestion(terminal, "y");
     enterPlayers(terminal, {"al"});
     terminal.type("y");
     ASSERT_TRUE(terminal.waitFor("SELECT"));
     quitSaying(terminal, "n");  // the device file is complete once the program has ended
-    std::string heard = folder.read("device.raw");
+    std::string heard = device.played();
     std::size_t at = 0;
     for (const char* sound : {"hello", "splat", "splat", "alrighty", "splat", "beback"}) {
         std::string samples = folder.read(std::string("wavs/") + sound + ".wav").substr(44);

@@ -37,6 +37,13 @@ public:
     double feedAheadSeconds() const override { return feedAhead_; }
     double shortfallSeconds() override { return shortfallEachAsk; }
     void warmUp() override { ++warmUps; }
+    void speakerOff() override { ++speakerOffs; }
+    void pullFrom(SoundSource* source) override { source_ = source; }
+
+    // Asks the source for due sound, as a real device's thread does.
+    void pull() {
+        if (source_ != nullptr) source_->handOverDueSound();
+    }
 
     // Seconds of sound handed over and not yet played by the model device.
     double waitingSeconds() const { return std::max(0.0, playedUntil_ - clock_.steadySeconds()); }
@@ -47,12 +54,14 @@ public:
     std::vector<double> gapEnds;  // the moment each gap was over
     double shortfallEachAsk = 0;
     int warmUps = 0;
+    int speakerOffs = 0;
 
 private:
     static constexpr double toleranceSeconds = 1e-9;
     Clock& clock_;
     double feedAhead_;
     double playedUntil_ = 0;
+    SoundSource* source_ = nullptr;
 };
 
 }  // namespace platform

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <dlfcn.h>
+
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -14,6 +17,7 @@
 #include "card_bench.h"
 #include "platform/host/host_clock.h"
 #include "platform/host/silent_audio_output.h"
+#include "support/disk_device_pipe.h"
 #include "support/headless_game.h"
 
 namespace platform {
@@ -55,26 +59,83 @@ TEST(SdlAudioOutput, DummyDeviceTakesTheSamplesAndReopensAtANewRate) {
     }
 }
 
+// No device: SDL's driver is not there, or SDL itself cannot be loaded.
 TEST(SdlAudioOutput, WithoutADeviceItIsSilentAndKeepsTheSameTiming) {
-    SdlAudioOutput output({.driver = "no-such-driver"});
-    std::vector<std::uint8_t> samples(500, 0x40);
-    output.useRate(cardRate);
-    output.queueSamples(samples.data(), samples.size(), cardRate);
-    SdlAudioFigures figures = output.figures();
-    EXPECT_FALSE(figures.deviceOpen);
-    EXPECT_EQ(figures.driver, "");
-    EXPECT_EQ(output.shortfallSeconds(), 0);
-    EXPECT_EQ(output.feedAheadSeconds(), SilentAudioOutput().feedAheadSeconds());
-    output.finishPlaying();  // returns at once with nothing to play
+    for (const SdlAudioOptions& options : {SdlAudioOptions{.driver = "no-such-driver"},
+                                           SdlAudioOptions{.driver = "dummy", .library = "libno-such-sdl.so.0"}}) {
+        SdlAudioOutput output(options);
+        std::vector<std::uint8_t> samples(500, 0x40);
+        output.useRate(cardRate);
+        output.queueSamples(samples.data(), samples.size(), cardRate);
+        SdlAudioFigures figures = output.figures();
+        EXPECT_FALSE(figures.deviceOpen) << options.library;
+        EXPECT_EQ(figures.driver, "") << options.library;
+        EXPECT_EQ(output.shortfallSeconds(), 0);
+        EXPECT_EQ(output.feedAheadSeconds(), SilentAudioOutput().feedAheadSeconds());
+        output.speakerOff();
+        output.finishPlaying();  // returns at once with nothing to play
 
-    // A block through the card takes as long as with a device.
-    testing_support::VirtualClock clock;
-    EmulatedPc pc(clock, output);
-    SingleCycleDriver driver(pc, pc.memory());
-    ASSERT_TRUE(driver.resetDsp());
-    double start = clock.steadySeconds();
-    ASSERT_TRUE(driver.play(patternBytes(5000), 165, 5000));
-    EXPECT_NEAR(clock.steadySeconds() - start, 5000 / rateOfTimeConstant(165) - hostFeedAheadSeconds, 1e-6);
+        // A block through the card takes as long as with a device.
+        testing_support::VirtualClock clock;
+        EmulatedPc pc(clock, output);
+        SingleCycleDriver driver(pc, pc.memory());
+        ASSERT_TRUE(driver.resetDsp());
+        double start = clock.steadySeconds();
+        ASSERT_TRUE(driver.play(patternBytes(5000), 165, 5000));
+        EXPECT_NEAR(clock.steadySeconds() - start, 5000 / rateOfTimeConstant(165) - hostFeedAheadSeconds, 1e-6)
+            << options.library;
+    }
+}
+
+// Whether SDL's library is in the process, without loading it.
+bool sdlIsLoaded() { return dlopen(sdlLibraryName, RTLD_NOW | RTLD_NOLOAD) != nullptr; }
+
+// In a process of its own (a death test), since once loaded SDL stays.
+TEST(SdlAudioOutput, SdlIsLoadedOnlyWhenTheSoundFirstNeedsIt) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            bool atStart = sdlIsLoaded();
+            SdlAudioOutput output({.driver = "dummy"});
+            bool made = sdlIsLoaded();
+            output.warmUp();
+            std::fprintf(stderr, "%d%d%d", atStart, made, sdlIsLoaded());
+            std::exit(0);
+        },
+        testing::ExitedWithCode(0), "^001$");
+}
+
+// Waits, within the patience, until the device is open or closed as asked.
+bool deviceBecomes(SdlAudioOutput& output, bool open) {
+    HostClock clock;
+    for (double until = clock.steadySeconds() + patienceSeconds; clock.steadySeconds() < until; clock.sleepSeconds(0.002))
+        if (output.figures().deviceOpen == open) return true;
+    return false;
+}
+
+// The device's thread would wake some 90 times a second between sounds, so
+// it closes once a sound has ended and its samples are played; the next
+// block opens it again. A block that starts before then keeps it open.
+TEST(SdlAudioOutput, TheDeviceClosesAfterASoundAndOpensForTheNext) {
+    for (SdlFeeding feeding : {SdlFeeding::Queue, SdlFeeding::Callback}) {
+        SdlAudioOutput output({.feeding = feeding, .driver = "dummy"});
+        std::vector<std::uint8_t> samples(500, 0x60);
+        output.useRate(cardRate);
+        output.queueSamples(samples.data(), samples.size(), cardRate);
+        output.speakerOff();
+        EXPECT_TRUE(deviceBecomes(output, false)) << "closed once played out";
+
+        output.useRate(cardRate);
+        EXPECT_TRUE(output.figures().deviceOpen) << "open again for the next block";
+        EXPECT_EQ(output.figures().deviceOpens, 2);
+        std::vector<std::uint8_t> second(cardRate / 2, 0x60);  // half a second
+        output.queueSamples(second.data(), second.size(), cardRate);
+        output.speakerOff();
+        output.useRate(cardRate);  // a block follows before that has played
+        output.finishPlaying();
+        EXPECT_TRUE(output.figures().deviceOpen) << "feeding " << static_cast<int>(feeding);
+        EXPECT_EQ(output.figures().deviceOpens, 2);
+    }
 }
 
 // SDL's disk driver plays into a file, in real time: what the device took
@@ -132,6 +193,32 @@ TEST_F(DiskDevice, FinishPlayingLetsEverythingHandedOverBeHeard) {
         }
         EXPECT_EQ(holds(played(), bytes), finish) << (finish ? "finished" : "closed at once");
     }
+}
+
+// Two sounds with the device closed between them: both are heard whole.
+TEST(SdlAudioOutputOnDisk, SoundsOnEitherSideOfAClosedDeviceAreHeardWhole) {
+    testing_support::TemporaryFolder folder;
+    testing_support::DiskDevicePipe device(folder.path() / "device.raw");
+    setenv("SDL_DISKAUDIOFILE", device.path().c_str(), 1);
+    const std::vector<std::uint8_t> first = patternBytes(3000, 3), second = patternBytes(3000, 7);
+    {
+        SdlAudioOutput output({.driver = "disk"});
+        output.useRate(cardRate);
+        output.queueSamples(first.data(), first.size(), cardRate);
+        output.speakerOff();
+        ASSERT_TRUE(deviceBecomes(output, false));
+        output.useRate(cardRate);
+        output.queueSamples(second.data(), second.size(), cardRate);
+        output.speakerOff();
+        output.finishPlaying();
+        EXPECT_EQ(output.figures().deviceOpens, 2);
+    }
+    unsetenv("SDL_DISKAUDIOFILE");
+    std::string heard = device.played();
+    std::size_t at = heard.find(std::string(first.begin(), first.end()));
+    ASSERT_NE(at, std::string::npos) << "the first sound whole";
+    EXPECT_NE(heard.find(std::string(second.begin(), second.end()), at + first.size()), std::string::npos)
+        << "the second sound whole, after the first";
 }
 
 }  // namespace

@@ -55,6 +55,7 @@ TEST_F(DriverOnEmulatedCard, PlaysExactlyTheSampleBytesAtTheirRateWithoutGaps) {
             << "the driver waited for the sound to be played";
     }
     EXPECT_EQ(pc.interruptController().endOfInterruptCount(), 3) << "one end-of-interrupt per sound";
+    EXPECT_EQ(speakers.speakerOffs, 3) << "the host hears that every sound has ended";
     EXPECT_TRUE(pc.unclaimedPortAccesses().empty()) << "the driver touched a port no chip decodes";
 }
 
@@ -66,6 +67,47 @@ TEST_F(DriverOnEmulatedCard, ACardOnAnotherChannelOrPortNeverFreezesTheGame) {
     EXPECT_TRUE(play("A220 I5 D5").played()) << "channels 4-7 are the second controller's";
     EXPECT_TRUE(speakers.samples.empty());
     EXPECT_EQ(play("A240 I5 D1").problem, CardProblem::CardWouldNotReset);
+}
+
+// A virtual clock that keeps every sleep asked of it, and lets the output's
+// device pull sound every few milliseconds of a sleep, as its own thread would.
+struct SleepRecordingClock : testing_support::VirtualClock {
+    void sleepSeconds(double seconds) override {
+        sleeps.push_back(seconds);
+        for (; seconds > devicePeriod; seconds -= devicePeriod) {
+            VirtualClock::sleepSeconds(devicePeriod);
+            if (device != nullptr) device->pull();
+        }
+        VirtualClock::sleepSeconds(seconds);
+    }
+    static constexpr double devicePeriod = 0.005;
+    std::vector<double> sleeps;
+    platform::RecordingAudioOutput* device = nullptr;
+};
+
+// The driver and the card on one clock, as in the game: the wait for each
+// block's terminal count is one long sleep and a few looks at the end, not a
+// look every few milliseconds, and the sound still comes out whole.
+TEST_F(DriverOnEmulatedCard, EachBlockIsWaitedForWithOneLongSleep) {
+    SleepRecordingClock clock;
+    platform::RecordingAudioOutput output{clock, platform::hostFeedAheadSeconds};
+    clock.device = &output;
+    platform::EmulatedPc sharedPc{clock, output};
+    testing_support::WaveLayout layout;
+    layout.sampleRate = layout.byteRate = 11025;
+    layout.samples = testing_support::samplesOfLength(3 * sound::waveBlockLimit);
+    folder.write("wavs/tune.wav", testing_support::waveFileBytes(layout));
+    sound::SoundDriver driver({sharedPc, sharedPc.memory(), clock, files, nullptr}, "A220 I5 D1 T4");
+    sound::PlayOutcome outcome = driver.play("wavs\\tune.wav");
+    ASSERT_TRUE(outcome.played()) << static_cast<int>(outcome.problem);
+    EXPECT_EQ(std::string(output.samples.begin(), output.samples.end()), layout.samples);
+    EXPECT_TRUE(output.gaps.empty());
+    double blockSeconds = sound::waveBlockLimit / 10989.0;
+    long longSleeps = std::count_if(clock.sleeps.begin(), clock.sleeps.end(), [&](double s) { return s > blockSeconds / 2; });
+    EXPECT_EQ(longSleeps, 3) << "one for each block";
+    double soundMilliseconds = 3 * blockSeconds * 1000;
+    EXPECT_LT(static_cast<double>(clock.sleeps.size()), soundMilliseconds / 10)
+        << "fewer than one sleep for every 10 ms of sound";
 }
 
 }  // namespace

@@ -1,13 +1,12 @@
 #include "platform/host/library_diagnostics.h"
 
-#include <SDL.h>
 #include <fcntl.h>
 #include <unistd.h>
 
+#include "platform/host/sdl_library.h"
+
 namespace platform {
 namespace {
-
-void discardLogMessage(void*, int, SDL_LogPriority, const char*) {}
 
 // fd 2 itself is redirected, not just the stderr stream, because the
 // libraries below SDL write to the descriptor directly.
@@ -28,7 +27,7 @@ std::FILE* pointStandardErrorAtNullDevice() {
 }  // namespace
 
 std::FILE* silenceLibraryDiagnostics() {
-    SDL_LogSetOutputFunction(&discardLogMessage, nullptr);
+    discardSdlLog();
     std::FILE* original = pointStandardErrorAtNullDevice();
     return original != nullptr ? original : stderr;
 }

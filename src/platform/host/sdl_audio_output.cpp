@@ -1,13 +1,16 @@
 #include "platform/host/sdl_audio_output.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <cstring>
+#include <mutex>
+#include <thread>
 
 #include "platform/host/host_clock.h"
 #include "platform/host/sample_ring.h"
+#include "platform/host/sdl_library.h"
 
 namespace platform {
 namespace {
@@ -36,17 +39,29 @@ Uint16 devicePeriodFrames(int rate) {
     return frames;
 }
 
+std::chrono::duration<double> secondsFor(double seconds) { return std::chrono::duration<double>(seconds); }
+
 }  // namespace
 
+// The device is opened, reopened and closed under stateLock, by the thread
+// that drives the card and by the closer, a thread of ours that closes the
+// device once it has played out after the speaker went off: SDL keeps a
+// paused device's thread running (it streams silence, waking about 90 times
+// a second), so only a closed device is idle. The device's callback never
+// takes stateLock: closing waits for the callback to return.
 struct SdlAudioOutput::Impl {
     explicit Impl(SdlAudioOptions chosen) : options(std::move(chosen)) {}
     ~Impl();
 
     bool startSubsystem();
-    bool deviceAt(int rate);
+    bool deviceAt(int rate, std::unique_lock<std::mutex>& lock);
     bool open(int rate);
     void close();
-    void drain();
+    void drain(std::unique_lock<std::mutex>& lock);
+    template <class Cancelled>
+    bool playOut(std::unique_lock<std::mutex>& lock, Cancelled cancelled);
+    void rest();
+    void closeOncePlayedOut();
     void askSourceForDueSound();
     std::size_t waitingBytes() const;
     void handOver(const std::uint8_t* samples, std::size_t count);
@@ -55,6 +70,7 @@ struct SdlAudioOutput::Impl {
     static void fillFromRing(void* self, Uint8* stream, int length);
 
     SdlAudioOptions options;
+    const SdlFunctions* sdl = nullptr;
     bool subsystemTried = false;
     bool subsystemUp = false;
     std::atomic<SDL_AudioDeviceID> device{0};
@@ -65,7 +81,14 @@ struct SdlAudioOutput::Impl {
     // Read by the device's callback, which SDL runs under the device's lock.
     std::atomic<SoundSource*> source{nullptr};
 
-    // Figures; the first two are written by the device's callback thread.
+    std::mutex stateLock;
+    std::condition_variable restChanged;
+    bool resting = false;  // the speaker is off and no block has started since
+    bool quitting = false;
+    std::thread closer;
+
+    // Figures of the device's latest opening; the first two are written by
+    // the device's callback thread.
     std::atomic<double> firstSampleAt{-1};
     std::atomic<long> starvedCallbacks{0};
     long starvedAtFirstHandOver = -1;
@@ -73,31 +96,42 @@ struct SdlAudioOutput::Impl {
     std::atomic<bool> handedOverBefore{false};
     std::atomic<Uint32> queuedAfterLastHandOver{0};
     bool queueWasEmpty = false;
+    long opens = 0;
 };
 
 SdlAudioOutput::Impl::~Impl() {
+    {
+        std::lock_guard lock(stateLock);
+        quitting = true;
+    }
+    restChanged.notify_all();
+    if (closer.joinable()) closer.join();
     close();
-    if (subsystemUp) SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    if (!options.driver.empty()) SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+    if (subsystemUp) sdl->quitSubSystem(SDL_INIT_AUDIO);
+    if (sdl != nullptr && !options.driver.empty()) sdl->resetHint(SDL_HINT_AUDIODRIVER);
 }
 
+// SDL itself is loaded here, on the first use: a library that cannot be
+// loaded is as a driver that cannot start.
 bool SdlAudioOutput::Impl::startSubsystem() {
     if (subsystemTried) return subsystemUp;
     subsystemTried = true;
+    sdl = loadSdl(options.library);
+    if (sdl == nullptr) return false;
     if (!options.driver.empty())
-        SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, options.driver.c_str(), SDL_HINT_OVERRIDE);
-    subsystemUp = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+        sdl->setHintWithPriority(SDL_HINT_AUDIODRIVER, options.driver.c_str(), SDL_HINT_OVERRIDE);
+    subsystemUp = sdl->initSubSystem(SDL_INIT_AUDIO) == 0;
     return subsystemUp;
 }
 
 // An open device at this rate, reopened if the rate changed. SDL converts
 // any rate for its device, so one that fails to open means there is no
 // device: the output then stays silent rather than probe on every hand-over.
-bool SdlAudioOutput::Impl::deviceAt(int newRate) {
+bool SdlAudioOutput::Impl::deviceAt(int newRate, std::unique_lock<std::mutex>& lock) {
     if (device != 0 && newRate == rate) return true;
     if (noDevice || !startSubsystem()) return false;
     if (device != 0) {
-        drain();
+        drain(lock);
         close();
     }
     noDevice = !open(newRate);
@@ -115,36 +149,71 @@ bool SdlAudioOutput::Impl::open(int newRate) {
         desired.userdata = this;
     }
     SDL_AudioSpec obtained{};
-    device = SDL_OpenAudioDevice(nullptr, 0, &desired, &obtained, 0);
+    ring.clear();
+    firstSampleAt = -1;
+    starvedAtFirstHandOver = -1;
+    underruns = 0;
+    handedOverBefore = false;
+    queueWasEmpty = false;
+    device = sdl->openAudioDevice(nullptr, 0, &desired, &obtained, 0);
     if (device == 0) return false;
+    ++opens;
     rate = newRate;
     periodFrames = obtained.samples;
-    ring.clear();
-    SDL_PauseAudioDevice(device, 0);
+    sdl->pauseAudioDevice(device, 0);
     return true;
 }
 
 void SdlAudioOutput::Impl::close() {
     if (device == 0) return;
-    SDL_CloseAudioDevice(device);
+    sdl->closeAudioDevice(device);
     device = 0;
 }
 
 // Lets the sound handed over so far finish: before the device closes for a
-// new rate, or before the program ends. The device may play slower than real
-// time on a loaded machine, so the wait lasts while it takes sound, and gives
-// up only on a device that stalls.
-void SdlAudioOutput::Impl::drain() {
-    if (device == 0) return;
+// new rate, or before the program ends.
+void SdlAudioOutput::Impl::drain(std::unique_lock<std::mutex>& lock) {
+    playOut(lock, [] { return false; });
+}
+
+// Waits until the device has played what it holds, stateLock released
+// meanwhile; false when cancelled() became true first. The device may play
+// slower than real time on a loaded machine, so the wait lasts while it takes
+// sound, and gives up only on a device that stalls.
+template <class Cancelled>
+bool SdlAudioOutput::Impl::playOut(std::unique_lock<std::mutex>& lock, Cancelled cancelled) {
+    if (device == 0) return true;
     std::size_t waiting = waitingBytes();
     double lastTaken = HostClock::steadyNow();
     while (waiting > 0 && HostClock::steadyNow() - lastTaken < stalledDeviceSeconds) {
-        SDL_Delay(1);
+        if (restChanged.wait_for(lock, secondsFor(static_cast<double>(waiting) / rate), cancelled)) return false;
         std::size_t now = waitingBytes();
         if (now < waiting) lastTaken = HostClock::steadyNow();
         waiting = now;
     }
-    SDL_Delay(static_cast<Uint32>(devicePeriodsAfterDrain * 1000 * periodFrames / rate + 1));
+    if (device == 0) return true;
+    double tail = static_cast<double>(devicePeriodsAfterDrain * periodFrames) / rate;
+    return !restChanged.wait_for(lock, secondsFor(tail), cancelled);
+}
+
+void SdlAudioOutput::Impl::rest() {
+    if (device == 0) return;
+    resting = true;
+    if (!closer.joinable()) closer = std::thread([this] { closeOncePlayedOut(); });
+    restChanged.notify_all();
+}
+
+// The closer's loop: a rest that lasts until the device has played out
+// closes it; a block that starts first ends the rest and keeps it open.
+void SdlAudioOutput::Impl::closeOncePlayedOut() {
+    std::unique_lock lock(stateLock);
+    for (;;) {
+        restChanged.wait(lock, [this] { return quitting || resting; });
+        if (quitting) return;
+        if (!playOut(lock, [this] { return quitting || !resting; })) continue;
+        close();
+        resting = false;
+    }
 }
 
 void SdlAudioOutput::Impl::askSourceForDueSound() {
@@ -153,16 +222,16 @@ void SdlAudioOutput::Impl::askSourceForDueSound() {
 
 std::size_t SdlAudioOutput::Impl::waitingBytes() const {
     if (device == 0) return 0;
-    return options.feeding == SdlFeeding::Queue ? SDL_GetQueuedAudioSize(device) : ring.size();
+    return options.feeding == SdlFeeding::Queue ? sdl->queuedAudioSize(device) : ring.size();
 }
 
 void SdlAudioOutput::Impl::handOver(const std::uint8_t* samples, std::size_t count) {
     if (options.feeding == SdlFeeding::Queue) {
-        Uint32 queued = SDL_GetQueuedAudioSize(device);
+        Uint32 queued = sdl->queuedAudioSize(device);
         noteQueueLevel(queued);
         // Queued first, then the new level noted: a watcher in between sees
         // more than the old level, never a drop that did not happen.
-        SDL_QueueAudio(device, samples, static_cast<Uint32>(count));
+        sdl->queueAudio(device, samples, static_cast<Uint32>(count));
         queuedAfterLastHandOver.store(queued + static_cast<Uint32>(count));
     } else {
         long starved = starvedCallbacks.load();
@@ -185,7 +254,7 @@ void SdlAudioOutput::Impl::noteQueueLevel(Uint32 queued) {
 // The queue's first drop is the device taking its first sample.
 void SdlAudioOutput::Impl::noteFirstDropOfQueue() {
     if (device == 0 || options.feeding != SdlFeeding::Queue || !handedOverBefore || firstSampleAt.load() >= 0) return;
-    if (SDL_GetQueuedAudioSize(device) < queuedAfterLastHandOver.load())
+    if (sdl->queuedAudioSize(device) < queuedAfterLastHandOver.load())
         firstSampleAt.store(HostClock::steadyNow());
 }
 
@@ -207,7 +276,11 @@ SdlAudioOutput::SdlAudioOutput(SdlAudioOptions options) : impl_(std::make_unique
 SdlAudioOutput::~SdlAudioOutput() = default;
 
 void SdlAudioOutput::useRate(int rate) {
-    if (rate > 0) impl_->deviceAt(rate);
+    if (rate <= 0) return;
+    std::unique_lock lock(impl_->stateLock);
+    impl_->resting = false;
+    impl_->restChanged.notify_all();
+    impl_->deviceAt(rate, lock);
 }
 
 // Samples at a rate the device was not opened for are dropped: only the
@@ -224,18 +297,30 @@ double SdlAudioOutput::shortfallSeconds() {
     return std::max(0.0, lowWaterSeconds - waiting);
 }
 
-void SdlAudioOutput::warmUp() { impl_->startSubsystem(); }
+void SdlAudioOutput::speakerOff() {
+    std::lock_guard lock(impl_->stateLock);
+    impl_->rest();
+}
+
+void SdlAudioOutput::warmUp() {
+    std::lock_guard lock(impl_->stateLock);
+    impl_->startSubsystem();
+}
 
 // Changed under the device's lock, so a callback that is running has
 // finished with the old source when this returns.
 void SdlAudioOutput::pullFrom(SoundSource* source) {
+    std::lock_guard lock(impl_->stateLock);
     SDL_AudioDeviceID device = impl_->device;
-    if (device != 0) SDL_LockAudioDevice(device);
+    if (device != 0) impl_->sdl->lockAudioDevice(device);
     impl_->source = source;
-    if (device != 0) SDL_UnlockAudioDevice(device);
+    if (device != 0) impl_->sdl->unlockAudioDevice(device);
 }
 
-void SdlAudioOutput::finishPlaying() { impl_->drain(); }
+void SdlAudioOutput::finishPlaying() {
+    std::unique_lock lock(impl_->stateLock);
+    impl_->drain(lock);
+}
 
 bool SdlAudioOutput::watchForFirstSample() {
     impl_->noteFirstDropOfQueue();
@@ -243,12 +328,14 @@ bool SdlAudioOutput::watchForFirstSample() {
 }
 
 SdlAudioFigures SdlAudioOutput::figures() const {
+    std::lock_guard lock(impl_->stateLock);
     SdlAudioFigures figures;
     if (impl_->subsystemUp) {
-        const char* driver = SDL_GetCurrentAudioDriver();
+        const char* driver = impl_->sdl->currentAudioDriver();
         figures.driver = driver != nullptr ? driver : "";
     }
     figures.deviceOpen = impl_->device != 0;
+    figures.deviceOpens = impl_->opens;
     figures.deviceRate = impl_->device != 0 ? impl_->rate : 0;
     figures.deviceBufferFrames = impl_->periodFrames;
     figures.firstSampleAt = impl_->firstSampleAt.load();

@@ -1,9 +1,12 @@
 #pragma once
 // The host's sound card through SDL2: 8-bit unsigned mono at the emulated
-// card's rate. SDL's audio starts on the first use (or the card's reset), and
-// the device opens with the first samples, anew whenever the rate changes.
-// When no device can be opened, samples are dropped and the card's timing
-// goes on as with sound. SDL_AUDIODRIVER chooses SDL's driver as usual.
+// card's rate. SDL is loaded and its audio started on the first use (or the
+// card's reset), and the device opens with the first samples, anew whenever
+// the rate changes. Once the card's speaker is off and the device has played
+// what it holds, the device closes, so a game between sounds costs nothing;
+// the next block opens it again. When SDL cannot be loaded or no device can
+// be opened, samples are dropped and the card's timing goes on as with
+// sound. SDL_AUDIODRIVER chooses SDL's driver as usual.
 #include <memory>
 #include <string>
 
@@ -17,9 +20,12 @@ namespace platform {
 // uses the callback; the queue stays for the benchmark that compares them.
 enum class SdlFeeding { Queue, Callback };
 
+inline constexpr const char* sdlLibraryName = "libSDL2-2.0.so.0";
+
 struct SdlAudioOptions {
     SdlFeeding feeding = SdlFeeding::Callback;
     std::string driver;  // an SDL audio driver name; empty: SDL_AUDIODRIVER or SDL's choice
+    std::string library = sdlLibraryName;  // SDL's shared library, loaded on the first use
 };
 
 // What the benchmark reads back. Underruns are the device periods that found
@@ -28,9 +34,12 @@ struct SdlAudioOptions {
 struct SdlAudioFigures {
     std::string driver;            // empty when SDL's audio could not start
     bool deviceOpen = false;
+    long deviceOpens = 0;          // how many times a device has been opened
     int deviceRate = 0;
     int deviceBufferFrames = 0;
-    double firstSampleAt = -1;     // HostClock::steadyNow() seconds; -1 until the device took a sample
+    // HostClock::steadyNow() seconds when the device, since it last opened,
+    // took its first sample; -1 until then.
+    double firstSampleAt = -1;
     long underruns = 0;
 };
 
@@ -45,6 +54,7 @@ public:
     void queueSamples(const std::uint8_t* samples, std::size_t count, int rate) override;
     double feedAheadSeconds() const override { return hostFeedAheadSeconds; }
     double shortfallSeconds() override;
+    void speakerOff() override;
     void warmUp() override;
     void pullFrom(SoundSource* source) override;
     void finishPlaying() override;

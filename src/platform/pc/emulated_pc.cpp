@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cmath>
 #include <mutex>
 
 #include "platform/pc/conventional_memory.h"
@@ -25,11 +24,9 @@ constexpr double shortestPollIdleSeconds = 0.001;
 constexpr double longestPollIdleSeconds = 0.004;
 
 // A driver that wakes late from its idle (a loaded machine) would also start
-// its next block late. The card then hands sound over further ahead: twice
-// the worst recent lateness, which fades by half every two seconds, up to a
-// bound that keeps the game's next step close to the end of its sound.
-constexpr double latenessAllowanceFactor = 2.0;
-constexpr double latenessHalfLifeSeconds = 2.0;
+// its next block late. The card then hands sound over further ahead, by the
+// allowance for its idles' lateness, up to a bound that keeps the game's next
+// step close to the end of its sound.
 constexpr double longestLatenessAllowanceSeconds = 0.2;
 
 // The device's thread waits this long at most for the driver's thread to
@@ -65,7 +62,7 @@ struct EmulatedPc::Chips {
 };
 
 EmulatedPc::EmulatedPc(Clock& clock, AudioOutput& audio)
-    : clock_(clock), audio_(audio), chips_(std::make_unique<Chips>(clock, audio)) {
+    : clock_(clock), audio_(audio), lateness_(longestLatenessAllowanceSeconds), chips_(std::make_unique<Chips>(clock, audio)) {
     audio_.pullFrom(this);
 }
 
@@ -117,13 +114,9 @@ void EmulatedPc::idleWhileBlockPlays() {
 }
 
 void EmulatedPc::noteLateness(double lateSeconds) {
-    double now = clock_.steadySeconds();
-    worstLateness_ *= std::exp2(-(now - worstLatenessAt_) / latenessHalfLifeSeconds);
-    worstLatenessAt_ = now;
-    worstLateness_ = std::max(worstLateness_, lateSeconds);
-    latenessAllowance_ = std::min(latenessAllowanceFactor * worstLateness_, longestLatenessAllowanceSeconds);
+    lateness_.note(clock_.steadySeconds(), lateSeconds);
     std::lock_guard lock(chips_->lock);
-    chips_->dsp.allowForLateness(latenessAllowance_);
+    chips_->dsp.allowForLateness(lateness_.seconds());
 }
 
 }  // namespace platform

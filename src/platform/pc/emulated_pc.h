@@ -11,6 +11,7 @@
 #include <memory>
 #include <vector>
 
+#include "base/lateness_allowance.h"
 #include "platform/pc/bus_access.h"
 #include "platform/pc/interrupt_lines.h"
 #include "platform/seams/audio_output.h"
@@ -43,7 +44,7 @@ public:
 
     // How much further ahead than the output asks the card now hands over
     // sound, to cover the driver's late wake-ups (see noteLateness).
-    double latenessAllowanceSeconds() const { return latenessAllowance_; }
+    double latenessAllowanceSeconds() const { return lateness_.seconds(); }
 
 private:
     struct Chips;
@@ -54,9 +55,7 @@ private:
 
     Clock& clock_;
     AudioOutput& audio_;
-    double worstLateness_ = 0;
-    double worstLatenessAt_ = 0;
-    double latenessAllowance_ = 0;
+    base::LatenessAllowance lateness_;
     std::unique_ptr<Chips> chips_;
 };
 

@@ -15,6 +15,11 @@ std::uint8_t scaled(std::uint8_t sample, double gain) {
 
 }  // namespace
 
+void SoundBlasterOutput::setSpeaker(bool on) {
+    speakerOn_ = on;
+    if (!on) host_.speakerOff();
+}
+
 void SoundBlasterOutput::reset() {
     speakerOn_ = false;
     unpairedLeft_.reset();

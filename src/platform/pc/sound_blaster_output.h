@@ -16,7 +16,7 @@ class SoundBlasterOutput {
 public:
     SoundBlasterOutput(AudioOutput& host, const SoundBlasterMixer& mixer) : host_(host), mixer_(mixer) {}
 
-    void setSpeaker(bool on) { speakerOn_ = on; }
+    void setSpeaker(bool on);
     void reset();
 
     // A block at this many DMA bytes a second; stereo is as the mixer has it now.

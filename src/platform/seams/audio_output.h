@@ -43,6 +43,11 @@ public:
     // than the card's schedule it wants more sound. 0 while it keeps pace.
     virtual double shortfallSeconds() { return 0; }
 
+    // The card's speaker has been switched off, as at the end of every sound:
+    // nothing is heard until a block starts again (with useRate), so a device
+    // may stop once it has played what it holds.
+    virtual void speakerOff() {}
+
     // The card has been reset: a moment to get the host's audio ready so the
     // first sound does not wait for it.
     virtual void warmUp() {}
