@@ -10,6 +10,9 @@ namespace {
 constexpr double pauseSeconds = 0.001;
 // The most a known sleep is cut short for lateness, as the card's own bound.
 constexpr double longestLatenessAllowanceSeconds = 0.2;
+// A long sleep is taken in pieces of at most this, so that Ctrl-C and a
+// hang-up still end a sound at once.
+constexpr double interruptCheckSeconds = 0.05;
 // Past a tick's start, so that the reading after the sleep shows the tick.
 constexpr double tickSlackSeconds = 1e-6;
 
@@ -31,7 +34,10 @@ void CardWaits::sleepAbout(double seconds) {
     double sleep = seconds - lateness_.seconds();
     if (sleep > 0) {
         double before = clock_.steadySeconds();
-        clock_.sleepSeconds(sleep);
+        for (double left = sleep; left > 0; left -= interruptCheckSeconds) {
+            clock_.sleepSeconds(left < interruptCheckSeconds ? left : interruptCheckSeconds);
+            if (keyboard_) keyboard_->endIfInterrupted();
+        }
         double after = clock_.steadySeconds();
         lateness_.note(after, after - before - sleep);
     }

@@ -19,9 +19,10 @@ public:
     float secondsSince(float start);
     // Lets about a millisecond pass between two looks at a port.
     void pauseBriefly();
-    // Sleeps once for a time known ahead, as the rest of a block: sooner by
-    // as much as such sleeps have lately woken late, so that on a loaded
-    // machine the look at the port that follows is not late either.
+    // Sleeps for a time known ahead, as the rest of a block, waking only to
+    // see whether the player pressed Ctrl-C: sooner by as much as such sleeps
+    // have lately woken late, so that on a loaded machine the look at the
+    // port that follows is not late either.
     void sleepAbout(double seconds);
     // A pause of the given seconds that also ends when midnight passes.
     void waitSeconds(float seconds);

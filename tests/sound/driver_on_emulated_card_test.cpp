@@ -3,6 +3,8 @@
 // with the blocks joined without a gap.
 #include <gtest/gtest.h>
 
+#include <numeric>
+
 #include "platform/pc/emulated_pc.h"
 #include "recording_audio_output.h"
 #include "support/virtual_clock.h"
@@ -86,9 +88,10 @@ struct SleepRecordingClock : testing_support::VirtualClock {
 };
 
 // The driver and the card on one clock, as in the game: the wait for each
-// block's terminal count is one long sleep and a few looks at the end, not a
-// look every few milliseconds, and the sound still comes out whole.
-TEST_F(DriverOnEmulatedCard, EachBlockIsWaitedForWithOneLongSleep) {
+// block's terminal count is slept out, waking only every 50 ms to look for
+// Ctrl-C, and a few looks at the end, not a look every few milliseconds; the
+// sound still comes out whole.
+TEST_F(DriverOnEmulatedCard, EachBlockIsWaitedForAsleep) {
     SleepRecordingClock clock;
     platform::RecordingAudioOutput output{clock, platform::hostFeedAheadSeconds};
     clock.device = &output;
@@ -103,8 +106,8 @@ TEST_F(DriverOnEmulatedCard, EachBlockIsWaitedForWithOneLongSleep) {
     EXPECT_EQ(std::string(output.samples.begin(), output.samples.end()), layout.samples);
     EXPECT_TRUE(output.gaps.empty());
     double blockSeconds = sound::waveBlockLimit / 10989.0;
-    long longSleeps = std::count_if(clock.sleeps.begin(), clock.sleeps.end(), [&](double s) { return s > blockSeconds / 2; });
-    EXPECT_EQ(longSleeps, 3) << "one for each block";
+    double slept = std::accumulate(clock.sleeps.begin(), clock.sleeps.end(), 0.0);
+    EXPECT_GT(slept, 0.8 * 3 * blockSeconds) << "the blocks are waited out asleep";
     double soundMilliseconds = 3 * blockSeconds * 1000;
     EXPECT_LT(static_cast<double>(clock.sleeps.size()), soundMilliseconds / 10)
         << "fewer than one sleep for every 10 ms of sound";
