@@ -18,6 +18,8 @@ gtest_discover_tests(chortleon_emulation_tests DISCOVERY_TIMEOUT 60)
 add_executable(chortleon_vga_tests
   platform/psf_font_test.cpp
   platform/vga_font_test.cpp
+  platform/vga_renderer_test.cpp
+  platform/blink_timing_test.cpp
 )
 target_link_libraries(chortleon_vga_tests PRIVATE chortleon_platform chortleon_test_support ZLIB::ZLIB GTest::gtest_main)
 gtest_discover_tests(chortleon_vga_tests DISCOVERY_TIMEOUT 60)
