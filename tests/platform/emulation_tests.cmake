@@ -19,7 +19,9 @@ add_executable(chortleon_vga_tests
   platform/psf_font_test.cpp
   platform/vga_font_test.cpp
   platform/vga_renderer_test.cpp
+  platform/window_layout_test.cpp
   platform/blink_timing_test.cpp
+  platform/true_colour_test.cpp
 )
 target_link_libraries(chortleon_vga_tests PRIVATE chortleon_platform chortleon_test_support ZLIB::ZLIB GTest::gtest_main)
 gtest_discover_tests(chortleon_vga_tests DISCOVERY_TIMEOUT 60)
