@@ -61,7 +61,7 @@ std::vector<Glyph> glyphsFrom(Bytes data, std::size_t count) {
     return glyphs;
 }
 
-void name(PsfFont& font, char32_t codePoint, std::size_t glyph) { font.glyphIndexOf.try_emplace(codePoint, glyph); }
+void mapCodePoint(PsfFont& font, char32_t codePoint, std::size_t glyph) { font.glyphIndexOf.try_emplace(codePoint, glyph); }
 
 // PSF1's table: for each glyph, 16-bit code points, then sequences each
 // led by 0xFFFE, then 0xFFFF. Sequences (a letter and its combining marks)
@@ -77,7 +77,7 @@ void readPsf1Table(Bytes table, PsfFont& font) {
         } else if (value == psf1::sequenceStart) {
             inSequence = true;
         } else if (!inSequence) {
-            name(font, value, glyph);
+            mapCodePoint(font, value, glyph);
         }
     }
 }
@@ -134,7 +134,7 @@ bool readPsf2Table(Bytes table, PsfFont& font) {
         } else {
             std::optional<char32_t> codePoint = decodeUtf8(table, at);
             if (!codePoint) return false;
-            if (!inSequence) name(font, *codePoint, glyph);
+            if (!inSequence) mapCodePoint(font, *codePoint, glyph);
         }
     }
     return true;
