@@ -11,6 +11,6 @@ if [ "${1:-}" = --sanitize ]; then
   build="$root/build-sanitize"
   options=(-DCHORTLEON_SANITIZE=ON)
 fi
-"$root/scripts/ensure-packages.sh" cmake ninja-build g++ pkg-config libncurses-dev libgtest-dev libsdl2-dev "$@"
+"$root/scripts/ensure-packages.sh" cmake ninja-build g++ pkg-config libncurses-dev libgtest-dev libsdl2-dev zlib1g-dev "$@"
 [ -f "$build/build.ninja" ] || cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${options[@]}" >&2
 cmake --build "$build" >&2

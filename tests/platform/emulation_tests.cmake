@@ -12,3 +12,16 @@ add_executable(chortleon_emulation_tests
 )
 target_link_libraries(chortleon_emulation_tests PRIVATE chortleon_platform chortleon_test_support GTest::gtest_main)
 gtest_discover_tests(chortleon_emulation_tests DISCOVERY_TIMEOUT 60)
+
+# The window's VGA text look: console fonts, the code page 437 font, the
+# board's pixels, blink, the layout and the terminal's exact colours.
+add_executable(chortleon_vga_tests
+  platform/psf_font_test.cpp
+  platform/vga_font_test.cpp
+  platform/vga_renderer_test.cpp
+  platform/window_layout_test.cpp
+  platform/blink_timing_test.cpp
+  platform/true_colour_test.cpp
+)
+target_link_libraries(chortleon_vga_tests PRIVATE chortleon_platform chortleon_test_support ZLIB::ZLIB GTest::gtest_main)
+gtest_discover_tests(chortleon_vga_tests DISCOVERY_TIMEOUT 60)
