@@ -2,13 +2,17 @@
 set(usage_line "Usage: chortleon [--terminal | --window]")
 set(checker_usage_line "usage: chortleon-jokecheck [joke file]")
 
-# program_answers(<test> <target> [ARGUMENTS ...] STATUS n
+# program_answers(<test> <target or path> [ARGUMENTS ...] STATUS n
 #                 [STDOUT_LINES n] [STDOUT_FIRST line] [STDERR_LINES n] [STDERR_FIRST line])
 function(program_answers test target)
   cmake_parse_arguments(PARSE_ARGV 2 answer "" "STATUS;STDOUT_LINES;STDOUT_FIRST;STDERR_LINES;STDERR_FIRST" "ARGUMENTS")
   # The arguments go to the script joined by commas: a list would be split.
   string(REPLACE ";" "," arguments "${answer_ARGUMENTS}")
-  set(definitions -DPROGRAM=$<TARGET_FILE:${target}> -DARGUMENTS=${arguments} -DSTATUS=${answer_STATUS})
+  set(program ${target})
+  if(TARGET ${target})
+    set(program $<TARGET_FILE:${target}>)
+  endif()
+  set(definitions -DPROGRAM=${program} -DARGUMENTS=${arguments} -DSTATUS=${answer_STATUS})
   foreach(check STDOUT_LINES STDOUT_FIRST STDERR_LINES STDERR_FIRST)
     if(DEFINED answer_${check})
       list(APPEND definitions "-D${check}=${answer_${check}}")
@@ -35,3 +39,5 @@ program_answers(jokecheck_help_shows_usage_and_statuses chortleon-jokecheck ARGU
   STATUS 0 STDOUT_FIRST ${checker_usage_line} STDERR_LINES 0)
 program_answers(jokecheck_two_files_get_the_usage_on_stderr chortleon-jokecheck ARGUMENTS a.dat b.dat
   STATUS 2 STDOUT_LINES 0 STDERR_FIRST ${checker_usage_line} STDERR_LINES 1)
+program_answers(build_launcher_starts_the_built_game ${CMAKE_BINARY_DIR}/chortleon-launcher ARGUMENTS --version
+  STATUS 0 STDOUT_FIRST "chortleon ${PROJECT_VERSION}" STDOUT_LINES 1 STDERR_LINES 0)
