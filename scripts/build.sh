@@ -3,9 +3,10 @@
 #   build.sh [PACKAGE...]             the game, its tests and benchmarks into build/
 #   build.sh --sanitize [PACKAGE...]  the same under AddressSanitizer and
 #                                     UndefinedBehaviorSanitizer into build-sanitize/
-#   build.sh --game                   only the game, its launcher and the joke
-#                                     checker into build-play/, without GoogleTest,
-#                                     quietly: the build's output shows only if it fails
+#   build.sh --game                   only what playing and installing need (the
+#                                     game, the joke checker, the manual pages) into
+#                                     build-play/, without GoogleTest, quietly: the
+#                                     build's output shows only when it fails
 # The Debian packages named are installed too when missing.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -25,7 +26,7 @@ case "${1:-}" in
     shift
     build="$root/build-play"
     options=(-DBUILD_TESTING=OFF)
-    targets=(--target chortleon chortleon-jokecheck)
+    targets=(--target chortleon chortleon-jokecheck chortleon_compressed_documents)
     quiet=yes
     ;;
   *)
