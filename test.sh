@@ -8,6 +8,6 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")" && pwd)
 build="$root/build"
 [ "${1:-}" = --sanitize ] && build="$root/build-sanitize"
-"$root/scripts/build.sh" "$@" tmux console-setup-linux psf-unifont
+"$root/scripts/build.sh" "$@" tmux console-setup-linux psf-unifont groff-base desktop-file-utils
 cd "$build"
 ctest --output-on-failure --timeout 600 -j "$(nproc)"

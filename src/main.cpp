@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "command_line.h"
 #include "game/session.h"
 #include "game/start_up.h"
 #include "platform/host/host_clock.h"
@@ -29,7 +30,9 @@ void printLine(std::FILE* stream, const std::string& line) {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    const command_line::Request request = command_line::read(argc, argv);
+    if (const auto answered = command_line::answerWithoutPlaying(request)) return *answered;
     if (!platform::TerminalConsole::standardStreamsAreTerminals()) {
         std::fprintf(stderr, "chortleon: needs a terminal on standard input and output\n");
         return 1;

@@ -18,7 +18,7 @@ set(allowed_platform/pc base platform/seams platform/pc)
 set(allowed_screen base platform/seams screen)
 set(allowed_sound base platform/seams sound)
 set(allowed_game base platform/seams screen sound game)
-set(allowed_main base platform/seams platform/host platform/pc screen sound game)
+set(allowed_main base platform/seams platform/host platform/pc screen sound game main)
 
 # The layer a path inside SOURCE_DIR belongs to ("" for none).
 function(layer_of relative out)
@@ -26,7 +26,8 @@ function(layer_of relative out)
     set(${out} platform/${CMAKE_MATCH_1} PARENT_SCOPE)
   elseif(relative MATCHES "^(base|screen|sound|game)/")
     set(${out} ${CMAKE_MATCH_1} PARENT_SCOPE)
-  elseif(relative STREQUAL "main.cpp")
+  elseif(NOT relative MATCHES "/")
+    # main.cpp and the files beside it, which only main uses
     set(${out} main PARENT_SCOPE)
   else()
     set(${out} "" PARENT_SCOPE)

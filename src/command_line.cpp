@@ -1,0 +1,113 @@
+#include "command_line.h"
+
+#include <cstdio>
+#include <vector>
+
+#include "base/version.h"
+
+namespace command_line {
+namespace {
+
+constexpr int shownStatus = 0;
+constexpr int windowMissingStatus = 1;
+constexpr int wrongCommandLineStatus = 2;
+
+constexpr std::string_view usageText =
+    "Usage: chortleon [--terminal | --window]\n"
+    "       chortleon --help | --version\n";
+
+constexpr std::string_view helpBody = R"(
+Chortleon is a party game for one to four players at one keyboard. Each
+round shows the first line of a joke as the clue and hides its punch line
+on an 80x25 board: spin the wheel and call consonants, buy vowels, or type
+the whole punch line to win the round.
+
+Options:
+  --terminal   play in this terminal (the default)
+  --window     play in a window of its own
+  --help       show this help and exit
+  --version    show the version and exit
+
+Keys (lower case only):
+  y, n         answer the game's questions
+  r            spin the wheel; any key stops it, then call a consonant
+  b            buy a vowel for $500
+  s            solve: g to guess, c to cancel; a long answer takes two
+               fields, the first ending with the blank where the board
+               splits the answer
+  i            the instructions
+  q            quit, then choose whether to save the scores
+  Backspace    corrects typing; Enter or Esc ends a field
+  Ctrl-C       ends the game at once
+
+Files, in the folder the game plays in:
+  jokes.dat    the jokes, a clue line and an answer line each
+  scores.txt   the names and scores saved on quitting
+  wavs/        the sound effects
+
+Environment:
+  BLASTER          the Sound Blaster's settings (the chortleon command sets
+                   A220 I5 D1 T4 when it is unset)
+  SDL_AUDIODRIVER  the audio driver SDL plays the card's sound through
+  CHORTLEON_HOME   the game folder the chortleon command plays in
+  XDG_DATA_HOME    else the game folder is $XDG_DATA_HOME/chortleon, else
+                   ~/.local/share/chortleon
+
+Exit status:
+  0      the game was quit, or the help or version shown
+  1      no usable terminal or window, an unreadable joke file, a sound
+         card that does not answer, or scores that could not be saved
+  2      a wrong command line
+  130    Ctrl-C; 128+N for the end by signal N
+)";
+
+void print(std::FILE* stream, const std::string& text) {
+    std::fputs(text.c_str(), stream);
+    std::fflush(stream);
+}
+
+}  // namespace
+
+Request parse(std::span<const std::string_view> arguments) {
+    if (arguments.empty()) return Request::PlayInTerminal;
+    if (arguments.size() > 1) return Request::Wrong;
+    const std::string_view option = arguments.front();
+    if (option == "--terminal") return Request::PlayInTerminal;
+    if (option == "--window") return Request::PlayInWindow;
+    if (option == "--help") return Request::ShowHelp;
+    if (option == "--version") return Request::ShowVersion;
+    return Request::Wrong;
+}
+
+Request read(int argc, char** argv) {
+    const std::vector<std::string_view> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
+    return parse(arguments);
+}
+
+std::string usage() { return std::string(usageText); }
+
+std::string help() { return std::string(usageText) + std::string(helpBody); }
+
+std::string version() { return std::string("chortleon ") + CHORTLEON_VERSION + "\n"; }
+
+std::optional<int> answerWithoutPlaying(Request request) {
+    switch (request) {
+        case Request::ShowHelp:
+            print(stdout, help());
+            return shownStatus;
+        case Request::ShowVersion:
+            print(stdout, version());
+            return shownStatus;
+        case Request::Wrong:
+            print(stderr, usage());
+            return wrongCommandLineStatus;
+        case Request::PlayInWindow:
+            print(stderr, "chortleon: the window is not built yet\n");
+            return windowMissingStatus;
+        case Request::PlayInTerminal:
+            break;
+    }
+    return std::nullopt;
+}
+
+}  // namespace command_line

@@ -1,0 +1,26 @@
+#pragma once
+// The program's command line: what it asks for, and the answers that need
+// no game (the help, the version, a wrong command line).
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace command_line {
+
+enum class Request { PlayInTerminal, PlayInWindow, ShowHelp, ShowVersion, Wrong };
+
+// At most one option; no arguments plays in the terminal.
+Request parse(std::span<const std::string_view> arguments);
+// The same from main's arguments (the program's name first).
+Request read(int argc, char** argv);
+
+std::string usage();
+std::string help();
+std::string version();
+
+// Prints the answer to a request that plays no game and gives the exit
+// status; nothing for a request to play.
+std::optional<int> answerWithoutPlaying(Request request);
+
+}  // namespace command_line
