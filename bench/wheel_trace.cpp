@@ -45,13 +45,17 @@ long long numberAfter(const std::string& text, std::string_view label) {
     return at == std::string::npos ? 0 : std::atoll(text.c_str() + at + label.size());
 }
 
+constexpr long long noTimeout = -1;
+
 // The timeout a sleep or ppoll gives as its first timespec, or poll as its
-// last argument in milliseconds.
+// last argument in milliseconds; noTimeout for a wait without one.
 long long timeoutNanoseconds(const TracedCall& call) {
     if (call.name == "poll") {
         std::size_t comma = call.arguments.rfind(", ");
-        return comma == std::string::npos ? 0 : std::atoll(call.arguments.c_str() + comma + 2) * 1'000'000;
+        long long milliseconds = comma == std::string::npos ? 0 : std::atoll(call.arguments.c_str() + comma + 2);
+        return milliseconds < 0 ? noTimeout : milliseconds * 1'000'000;
     }
+    if (call.arguments.find("tv_sec=") == std::string::npos) return noTimeout;
     return numberAfter(call.arguments, "tv_sec=") * 1'000'000'000 + numberAfter(call.arguments, "tv_nsec=");
 }
 
@@ -70,10 +74,11 @@ void count(const TracedCall& call, WheelStepFigures& figures, bool& inFrame) {
         inFrame = true;
         return;
     }
+    if (!isPoll(call) && !isSleep(call)) return;
     long long timeout = timeoutNanoseconds(call);
     if (isPoll(call)) ++(timeout == 0 ? figures.zeroTimeoutPolls : figures.waitingPolls);
-    if ((isPoll(call) || isSleep(call)) && timeout > 0) inFrame = false;
-    if ((isPoll(call) || isSleep(call)) && timeout >= stepWaitNanoseconds) ++figures.steps;
+    if (timeout != 0) inFrame = false;
+    if (timeout == noTimeout || timeout >= stepWaitNanoseconds) ++figures.steps;
 }
 
 }  // namespace
