@@ -97,4 +97,32 @@ TEST_F(GameInTerminal, AFailedSaveSaysWhyOnTheRestoredScreenAndEndsWithStatusOne
     }
 }
 
+// Ctrl-Z as in any full-screen program: the game stops as a job, the shell
+// has the terminal, and fg brings the board back whole, still answering.
+TEST_F(GameInTerminal, CtrlZStopsTheGameAndFgBringsTheBoardBackWhole) {
+    TmuxTerminal terminal("exec bash --norc --noprofile -i", folder.path(),
+                          {{"BLASTER", cardSetting}, {"PS1", "shell> "}});
+    ASSERT_TRUE(terminal.waitFor("shell>"));
+    terminal.type(binary);
+    terminal.sendKey("Enter");
+    reachSoundQuestion(terminal);
+    answerSoundQuestion(terminal, "n");
+    ASSERT_TRUE(terminal.waitFor("How many Players"));
+    terminal.sendKey("C-z");
+    ASSERT_TRUE(terminal.waitFor("Stopped"));
+    EXPECT_FALSE(terminal.alternateScreenOn()) << "the shell has its own screen back";
+    EXPECT_TRUE(terminal.cursorVisible());
+    terminal.type("fg");
+    terminal.sendKey("Enter");
+    ASSERT_TRUE(terminal.waitForAt(15, 36, "How many Players"));
+    EXPECT_TRUE(terminal.alternateScreenOn());
+    expectBoardWhole(terminal.screen());
+    terminal.type("1");
+    EXPECT_TRUE(terminal.waitFor("Name of Player")) << "the game still takes keys";
+    terminal.sendKey("C-c");
+    terminal.type("echo game ended with $?");
+    terminal.sendKey("Enter");
+    EXPECT_TRUE(terminal.waitFor("game ended with 130"));
+}
+
 }  // namespace

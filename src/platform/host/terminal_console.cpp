@@ -172,8 +172,26 @@ struct TerminalConsole::Impl {
     void readPendingInput() {
         while (std::optional<std::string> key = readTerminalKey(characters)) {
             if (key->size() == 1 && key->front() == interruptCharacter) interrupt(interruptExitStatus);
+            if (key->size() == 1 && key->front() == suspendCharacter) {
+                suspend();
+                continue;
+            }
             if (!key->empty()) queuedKeys.push_back(std::move(*key));
         }
+    }
+
+    // Ctrl-Z: the terminal is given back and the game stops as any job does;
+    // when the shell's fg continues it, the board is drawn again whole, at
+    // whatever size the terminal has by then.
+    void suspend() {
+        endwin();
+        struct sigaction stopping {}, previous {};
+        stopping.sa_handler = SIG_DFL;
+        sigemptyset(&stopping.sa_mask);
+        sigaction(SIGTSTP, &stopping, &previous);
+        std::raise(SIGTSTP);
+        sigaction(SIGTSTP, &previous, nullptr);
+        adoptTerminalSize();
     }
 
     void applyPendingResize() {

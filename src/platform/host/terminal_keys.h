@@ -19,6 +19,8 @@ struct TerminalInput {
 
 // Ctrl-C, which the console takes as the order to end the game at once.
 inline constexpr char interruptCharacter = '\x03';
+// Ctrl-Z, which in raw mode arrives as a key too.
+inline constexpr char suspendCharacter = '\x1a';
 
 // The game's key for the input, or "" for input the game has no key for.
 // Control characters other than the named keys come through as their byte.
