@@ -39,6 +39,7 @@ Keys (lower case only):
   q            quit, then choose whether to save the scores
   Backspace    corrects typing; Enter or Esc ends a field
   Ctrl-C       ends the game at once
+  Ctrl-Z       suspends it in the terminal; the shell's fg brings it back
 
 Files, in the folder the game plays in:
   jokes.dat    the jokes, a clue line and an answer line each
