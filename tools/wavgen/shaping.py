@@ -68,3 +68,13 @@ def finish(xs, fs, trim=False):
         raise RuntimeError("silent sound")
     g = 127.0 * PEAK / peak
     return bytes(min(255, max(0, int(round(128.0 + g * v)))) for v in xs)
+
+
+def fade_tail(xs, fs, seconds):
+    """Let the end die away over the last seconds (half a cosine), so a
+    sound does not stop dead."""
+    n = min(len(xs), int(seconds * fs))
+    out = list(xs)
+    for i in range(n):
+        out[len(out) - n + i] *= 0.5 + 0.5 * math.cos(math.pi * (i + 1) / n)
+    return out
