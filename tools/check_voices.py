@@ -31,6 +31,7 @@ SCRIPT_DIR = os.path.dirname(os.path.abspath(__file__))
 DEFAULT_WAVDIR = os.path.normpath(os.path.join(SCRIPT_DIR, "..", "data", "wavs"))
 MODEL_DIR = "/usr/share/pocketsphinx/model/en-us"
 MODEL_RATE = 16000
+QUIET_S = "0.3"  # silence before and after each file, in seconds
 
 # Phrases the recogniser may pick instead: some share words or sounds with
 # the real lines, so a blurred voice line is drawn away to one of them.
@@ -108,9 +109,10 @@ def grammar(phrases):
 
 
 def model_samples(path):
-    """The file as 16-bit samples at the model's rate."""
+    """The file as 16-bit samples at the model's rate, with the quiet around
+    it that it is heard in when the game plays it."""
     return subprocess.run(["sox", path, "-t", "raw", "-r", str(MODEL_RATE), "-c", "1",
-                           "-b", "16", "-e", "signed-integer", "-"],
+                           "-b", "16", "-e", "signed-integer", "-", "pad", QUIET_S, QUIET_S],
                           check=True, stdout=subprocess.PIPE).stdout
 
 

@@ -6,7 +6,7 @@ from .dsp import TWO_PI, comb, ring_modulate
 from .shaping import fade_tail, trim_silence
 from .wav_format import HIGH_RATE, LOW_RATE
 
-MAKEDAY_TAIL_S = 0.15
+MAKEDAY_TAIL_S = 0.2
 
 # What each voice file says, written as a listener would take it down; the
 # speech check (tools/check_voices.py) must hear each file as its own line.
@@ -43,8 +43,8 @@ def make_sufrnsuc(name, sp):
 def make_makeday(name, sp):
     # low and slow, pitched a little further down; the last word dies away
     fs = HIGH_RATE
-    line = trim_silence(sp.say("Go ahead, make my day.", "en-us+m7", 25, 150, fs,
-                               ["pitch", "-100"]), fs)
+    line = trim_silence(sp.say("Go ahead, make my day.", "en-us+m7", 30, 165, fs,
+                               ["pitch", "-80"]), fs)
     return fs, fade_tail(line, fs, MAKEDAY_TAIL_S)
 
 
