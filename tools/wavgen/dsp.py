@@ -41,6 +41,17 @@ class Resonator:
         return y
 
 
+class AntiResonator(Resonator):
+    """The inverse of a resonator (Klatt style): a notch at freq, the dip a
+    nasal passage puts in a voice.  It keeps the last two inputs."""
+
+    def __call__(self, x):
+        y = (x - self.b * self.y1 - self.c * self.y2) / self.a
+        self.y2 = self.y1
+        self.y1 = x
+        return y
+
+
 def one_pole_lowpass(xs, cutoff, fs):
     k = 1.0 - math.exp(-TWO_PI * cutoff / fs)
     y = 0.0

@@ -3,9 +3,13 @@ breaking glass."""
 
 import math
 
-from .dsp import TWO_PI, Resonator, lerp_formants, one_pole_highpass, rng_for
+from .dsp import TWO_PI, AntiResonator, Resonator, lerp_formants, one_pole_highpass, rng_for
 from .voice import voice
 from .wav_format import HIGH_RATE, LOW_RATE
+
+SQUEAK_RELEASE_S = 0.25  # the squeak dies away over this long
+QUACK_DECAY_S = 0.06     # the quack's level falls by 1/e in this long
+QUACK_NASAL_DIP_HZ = 650.0
 
 
 def make_splat(name, sp):
@@ -57,7 +61,7 @@ def make_squeaky(name, sp):
         am = (1.0 - depth) + depth * pulse ** 3
         p = TWO_PI * phase
         tone = math.sin(p) + 0.35 * math.sin(2 * p) + 0.12 * math.sin(3 * p)
-        env = min(1.0, t / 0.02) * min(1.0, (dur - t) / 0.08)
+        env = min(1.0, t / 0.02) * min(1.0, (dur - t) / SQUEAK_RELEASE_S) ** 2
         out.append(env * am * (tone + 0.04 * rng.uniform(-1.0, 1.0)))
     return fs, out
 
@@ -125,28 +129,35 @@ def make_fart(name, sp):
 
 
 def make_quack(name, sp):
-    """Duck quack: nasal, buzzy voice with narrow formants and a pitch drop,
-    the formants swinging from a "kw" onset into "aa" and back."""
+    """Duck quack: a buzzy, nasal honk, loud at once and gone fast.  The
+    source is a sharp pulse train (the differenced sawtooth), the nose
+    takes out the low vowel and narrow formants ring between 1 and 3 kHz."""
     fs = LOW_RATE
     rng = rng_for(name)
-    dur = 0.34
+    dur = 0.3
 
     def pitch(t):
-        return 330.0 - 140.0 * (t / dur) ** 0.7
+        return 320.0 - 110.0 * (t / dur) ** 0.6
 
-    fmt = [(0.00, [(450, 80), (900, 90), (2300, 120), (3300, 150)]),
-           (0.05, [(800, 70), (1400, 80), (2500, 110), (3500, 150)]),
-           (0.22, [(780, 70), (1350, 80), (2450, 110), (3500, 150)]),
-           (0.34, [(550, 90), (1100, 100), (2300, 120), (3300, 150)])]
+    fmt = [(0.00, [(300, 90), (1100, 70), (1900, 80), (2800, 110)]),
+           (0.04, [(320, 90), (1350, 60), (2150, 70), (2900, 100)]),
+           (dur, [(300, 90), (1150, 70), (2000, 80), (2800, 110)])]
 
     def amp(t):
-        return min(1.0, t / 0.012) * min(1.0, (dur - t) / 0.06)
+        return min(1.0, t / 0.006) * math.exp(-max(0.0, t - 0.03) / QUACK_DECAY_S)
 
     def aspiration(t):  # short "k" burst at the start
-        return 0.9 * math.exp(-t / 0.006)
+        return 0.6 * math.exp(-t / 0.006)
 
-    out = voice(fs, dur, pitch, lambda t: lerp_formants(fmt, t), amp, rng,
-                breath=0.08, jitter=0.03, shimmer=0.2, aspiration=aspiration)
+    buzz = voice(fs, dur, pitch, lambda t: lerp_formants(fmt, t), amp, rng,
+                 breath=0.05, jitter=0.03, shimmer=0.15, aspiration=aspiration)
+    nose = AntiResonator(fs)
+    nose.set(QUACK_NASAL_DIP_HZ, 180.0)
+    out = []
+    previous = 0.0
+    for v in buzz:
+        out.append(nose(v - previous))  # differencing: +6 dB per octave
+        previous = v
     return fs, out
 
 

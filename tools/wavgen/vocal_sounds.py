@@ -7,18 +7,26 @@ from .dsp import TWO_PI, lerp_formants, lerp_track, rng_for
 from .voice import VOWEL_AA, VOWEL_AH_HIGH, VOWEL_EE, VOWEL_OO, syllables, voice
 from .wav_format import LOW_RATE
 
+SCREAM_DRIFT_KEEP = 0.998  # per sample: the pitch drift lasts about 50 ms
+
+
+SYLLABLE_RELEASE_S = 0.05
+LAST_RELEASE_SHARE = 0.7  # of the last syllable, which dies away slowly
+
 
 def repeated_syllable(fs, rng, notes, durs, rise_at, shape, vowel,
                       aspiration_s, gap, **voice_kw):
-    """One syllable said once per note, the last held longer: durs is (each,
-    last), and shape scales the note at the start, at rise_at and at the
-    end of the syllable."""
+    """One syllable said once per note, the last held longer and fading
+    out: durs is (each, last), and shape scales the note at the start, at
+    rise_at and at the end of the syllable."""
     start, peak, end = shape
     plan = []
     for k, f in enumerate(notes):
-        dur = durs[0] if k < len(notes) - 1 else durs[1]
+        last = k == len(notes) - 1
+        dur = durs[1] if last else durs[0]
+        release = LAST_RELEASE_SHARE * dur if last else SYLLABLE_RELEASE_S
         plan.append((dur, [(0.0, f * start), (rise_at, f * peak), (dur, f * end)],
-                     vowel, aspiration_s, gap))
+                     vowel, aspiration_s, gap, release))
     return syllables(fs, plan, rng, **voice_kw)
 
 
@@ -73,22 +81,39 @@ def make_wowowowo(name, sp):
 
 
 def make_scream(name, sp):
-    """Comic scream: a high "aaah" that shoots up, wavers, and falls away."""
+    """Comic scream: a strained, hoarse "aaah" that shoots up and falls away,
+    its pitch wandering unevenly, every other period cracking, and breath
+    rushing through it: a throat, not a siren."""
     fs = LOW_RATE
     rng = rng_for(name)
     dur = 1.05
+    wander = [0.0]
+    flutter = [0.0]
 
     def pitch(t):
-        base = lerp_track([(0.0, 520.0), (0.12, 900.0), (0.7, 980.0), (dur, 560.0)], t)
-        return base * (1.0 + 0.05 * math.sin(TWO_PI * 7.0 * t))
+        # a slow random drift instead of an even vibrato
+        wander[0] = SCREAM_DRIFT_KEEP * wander[0] + rng.uniform(-0.004, 0.004)
+        base = lerp_track([(0.0, 500.0), (0.1, 820.0), (0.7, 900.0), (dur, 600.0)], t)
+        return base * (1.0 + wander[0])
 
-    def amp(t):
+    def breath_left(t):
         # full-throated at first, then running out of breath
-        tail = 1.0 if t < 0.35 else ((dur - t) / (dur - 0.35)) ** 0.8
+        tail = 1.0 if t < 0.35 else ((dur - t) / (dur - 0.35)) ** 1.2
         return min(1.0, t / 0.03) * tail
 
-    out = voice(fs, dur, pitch, lambda t: VOWEL_AH_HIGH, amp, rng,
-                breath=0.3, jitter=0.03, shimmer=0.2)
+    def amp(t):
+        # the voice's level flutters as the throat strains
+        flutter[0] = 0.99 * flutter[0] + rng.uniform(-0.05, 0.05)
+        return breath_left(t) * (1.0 + flutter[0])
+
+    def aspiration(t):  # breath noise through the same throat
+        return 0.55 * breath_left(t)
+
+    fmt = [(0.0, VOWEL_AH_HIGH), (0.7, VOWEL_AH_HIGH),
+           (dur, [(800, 160), (1300, 160), (2700, 200), (3700, 240)])]
+    out = voice(fs, dur, pitch, lambda t: lerp_formants(fmt, t), amp, rng,
+                breath=0.6, jitter=0.06, shimmer=0.35, aspiration=aspiration,
+                roughness=0.3)
     return fs, out
 
 

@@ -5,24 +5,27 @@ from .dsp import Resonator, lerp_track, poly_blep
 
 
 def voice(fs, dur, pitch, formants, amp, rng, breath=0.0, jitter=0.0,
-          shimmer=0.0, aspiration=None):
+          shimmer=0.0, aspiration=None, roughness=0.0):
     """Simple cascade formant synthesiser.
 
     pitch(t) -> f0 in Hz, formants(t) -> [(F, B), ...], amp(t) -> voicing
     level, aspiration(t) -> level of breath noise fed through the same
     formants (for "h" sounds).  breath adds constant noise to the voice;
     jitter and shimmer randomise each glottal period's length and level,
-    which makes the voice rough."""
+    which makes the voice rough; roughness makes every other period longer
+    and louder (period doubling), the harsh crack of a strained voice."""
     n = int(dur * fs)
     out = []
     phase = 0.0
     period_jit = 0.0
     period_amp = 1.0
+    odd_period = False
     nres = len(formants(0.0))
     res = [Resonator(fs) for _ in range(nres)]
     for i in range(n):
         t = i / fs
-        f0 = pitch(t) * (1.0 + period_jit)
+        swing = roughness if odd_period else -roughness
+        f0 = pitch(t) * (1.0 + period_jit) * (1.0 - 0.5 * swing)
         dt = f0 / fs
         phase += dt
         if phase >= 1.0:
@@ -31,10 +34,11 @@ def voice(fs, dur, pitch, formants, amp, rng, breath=0.0, jitter=0.0,
                 period_jit = rng.uniform(-jitter, jitter)
             if shimmer:
                 period_amp = 1.0 + rng.uniform(-shimmer, shimmer)
+            odd_period = not odd_period
         # falling sawtooth: sharp rise once per period, like a glottal closure
         saw = 1.0 - 2.0 * phase + poly_blep(phase, dt)
         a = amp(t)
-        src = a * period_amp * (saw + breath * rng.uniform(-1.0, 1.0))
+        src = a * period_amp * (1.0 + swing) * (saw + breath * rng.uniform(-1.0, 1.0))
         if aspiration is not None:
             src += aspiration(t) * rng.uniform(-1.0, 1.0)
         for r, (f, b) in zip(res, formants(t)):
@@ -46,16 +50,17 @@ def voice(fs, dur, pitch, formants, amp, rng, breath=0.0, jitter=0.0,
 
 def syllables(fs, plan, rng, gap_default=0.06, **kw):
     """Join synthesised syllables.  Each entry: (dur, pitch_pts, formants,
-    aspiration_s, gap_after)."""
+    aspiration_s, gap_after, release_s), release_s being how long the
+    syllable takes to die away at its end."""
     out = []
-    for dur, pitch_pts, fmt, asp_s, gap in plan:
+    for dur, pitch_pts, fmt, asp_s, gap, release in plan:
         def pitch(t, p=pitch_pts):
             return lerp_track(p, t)
 
-        def amp(t, d=dur, a=asp_s):
+        def amp(t, d=dur, a=asp_s, r=release):
             if t < a:
                 return 0.0
-            return min(1.0, (t - a) / 0.02) * min(1.0, (d - t) / 0.04)
+            return min(1.0, (t - a) / 0.02) * min(1.0, (d - t) / r) ** 2
 
         def aspiration(t, d=dur, a=asp_s):
             if a == 0.0 or t > a + 0.02:
