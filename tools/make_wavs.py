@@ -8,11 +8,13 @@ regenerate the files, never to build the game.
 
 Output format (what the Sound Blaster playback code expects): RIFF/WAVE with
 the canonical 44-byte header and no other chunks, PCM, mono, 8-bit unsigned
-samples (silence = 128), 11025 or 22050 Hz.
+samples (silence = 128), 11025 or 22050 Hz.  Every file is levelled to one
+integrated loudness (EBU R128), not to one peak.
 
 Usage:
     tools/make_wavs.py [OUTDIR]            write all files (default data/wavs)
-    tools/make_wavs.py --check [OUTDIR]    verify and describe existing files
+    tools/make_wavs.py --check [OUTDIR]    verify and describe existing files,
+                                           with each one's loudness in LUFS
 """
 
 import os

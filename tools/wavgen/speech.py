@@ -35,7 +35,7 @@ class Speech:
         subprocess.run(cmd, check=True)
         # -R: repeatable (fixed seeds inside sox); -D: no dither, so the
         # result depends only on the input.  Output stays 16-bit; the
-        # conversion to 8 bits is done in finish() after normalising.
+        # conversion to 8 bits is done in finish() after levelling.
         subprocess.run(["sox", "-R", "-D", raw,
                         "-r", str(fs), "-c", "1", "-b", "16",
                         "-e", "signed-integer", cooked] + list(sox_effects),
