@@ -51,6 +51,7 @@ std::optional<SdlVideoFunctions> videoFunctionsOf(void* library) {
                  lookUp(library, "SDL_DestroyWindow", sdl.destroyWindow) &&
                  lookUp(library, "SDL_SetWindowMinimumSize", sdl.setWindowMinimumSize) &&
                  lookUp(library, "SDL_SetWindowSize", sdl.setWindowSize) &&
+                 lookUp(library, "SDL_GetWindowSize", sdl.windowSizeOf) &&
                  lookUp(library, "SDL_GetWindowFlags", sdl.windowFlags) &&
                  lookUp(library, "SDL_GetWindowDisplayIndex", sdl.windowDisplayIndex) &&
                  lookUp(library, "SDL_SetWindowFullscreen", sdl.setWindowFullscreen) &&

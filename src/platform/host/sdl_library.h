@@ -38,6 +38,7 @@ struct SdlVideoFunctions {
     decltype(&SDL_DestroyWindow) destroyWindow;
     decltype(&SDL_SetWindowMinimumSize) setWindowMinimumSize;
     decltype(&SDL_SetWindowSize) setWindowSize;
+    decltype(&SDL_GetWindowSize) windowSizeOf;
     decltype(&SDL_GetWindowFlags) windowFlags;
     decltype(&SDL_GetWindowDisplayIndex) windowDisplayIndex;
     decltype(&SDL_SetWindowFullscreen) setWindowFullscreen;

@@ -88,6 +88,7 @@ struct WindowConsole::Impl {
     double lastFrameAt = -std::numeric_limits<double>::infinity();
     long frames = 0;
     BoardPlacement shownPlacement;
+    PixelSize windowedSize;  // while the full screen is on
     std::vector<std::uint32_t> scaled;
     std::deque<std::string> keys;
     std::FILE* frameLog = nullptr;
@@ -157,11 +158,18 @@ void WindowConsole::Impl::logEvent(const char* what, double at) const {
 // ---- events
 
 // The full screen keeps the desktop's resolution: the board is magnified
-// there as in a window.
+// there as in a window. Back in a window, the window takes its size again
+// itself: not every video driver (nor X without a window manager) gives it
+// back.
 void WindowConsole::Impl::toggleFullScreen() {
-    bool full = sdl->windowFlags(window) & SDL_WINDOW_FULLSCREEN;
-    sdl->setWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
     wholePending = true;
+    if (sdl->windowFlags(window) & SDL_WINDOW_FULLSCREEN) {
+        sdl->setWindowFullscreen(window, 0);
+        sdl->setWindowSize(window, windowedSize.width, windowedSize.height);
+        return;
+    }
+    sdl->windowSizeOf(window, &windowedSize.width, &windowedSize.height);
+    sdl->setWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
 
 void WindowConsole::Impl::queueKey(std::string key) {
