@@ -28,11 +28,11 @@ void printLine(std::FILE* stream, const std::string& line) {
 }  // namespace
 
 int main(int argumentCount, char** arguments) {
-    platform::OpenFrontEnd frontEnd(platform::frontEndWishFrom(argumentCount, arguments), stderr);
-    if (!frontEnd.opened()) return 1;
-    // From here on the terminal is the board: nothing a library prints may
-    // land on it.
+    // From here on nothing a library prints may land on the board (the
+    // terminal), nor among the program's own lines.
     std::FILE* const errorStream = platform::silenceLibraryDiagnostics();
+    platform::OpenFrontEnd frontEnd(platform::frontEndWishFrom(argumentCount, arguments), errorStream);
+    if (!frontEnd.opened()) return 1;
 
     platform::HostClock clock;
     platform::XoshiroRandom random;

@@ -62,7 +62,10 @@ std::vector<Glyph> glyphsFrom(Bytes data, std::size_t count) {
     return glyphs;
 }
 
-void mapCodePoint(PsfFont& font, char32_t codePoint, std::size_t glyph) { font.glyphIndexOf.try_emplace(codePoint, glyph); }
+void mapCodePoint(PsfFont& font, char32_t codePoint, std::size_t glyph) {
+    font.glyphIndexOf.try_emplace(codePoint, glyph);
+    font.firstCodePointOf.try_emplace(glyph, codePoint);
+}
 
 // PSF1's table: for each glyph, 16-bit code points, then sequences each
 // led by 0xFFFE, then 0xFFFF. Sequences (a letter and its combining marks)
@@ -148,6 +151,13 @@ PsfReading parsePsf2(Bytes bytes) {
 const Glyph* PsfFont::glyphFor(char32_t codePoint) const {
     auto found = glyphIndexOf.find(codePoint);
     return found == glyphIndexOf.end() ? nullptr : &glyphs[found->second];
+}
+
+const Glyph* PsfFont::ownGlyphFor(char32_t codePoint) const {
+    auto found = glyphIndexOf.find(codePoint);
+    if (found == glyphIndexOf.end()) return nullptr;
+    auto first = firstCodePointOf.find(found->second);
+    return first != firstCodePointOf.end() && first->second == codePoint ? &glyphs[found->second] : nullptr;
 }
 
 PsfReading parsePsf(std::span<const std::uint8_t> bytes) {

@@ -45,6 +45,7 @@ std::optional<SdlVideoFunctions> videoFunctionsOf(void* library) {
                  lookUp(library, "SDL_QuitSubSystem", sdl.quitSubSystem) &&
                  lookUp(library, "SDL_SetHint", sdl.setHint) &&
                  lookUp(library, "SDL_GetError", sdl.getError) &&
+                 lookUp(library, "SDL_GetCurrentVideoDriver", sdl.currentVideoDriver) &&
                  lookUp(library, "SDL_GetDisplayUsableBounds", sdl.displayUsableBounds) &&
                  lookUp(library, "SDL_GetCurrentDisplayMode", sdl.currentDisplayMode) &&
                  lookUp(library, "SDL_CreateWindow", sdl.createWindow) &&

@@ -32,6 +32,7 @@ struct SdlVideoFunctions {
     decltype(&SDL_QuitSubSystem) quitSubSystem;
     decltype(&SDL_SetHint) setHint;
     decltype(&SDL_GetError) getError;
+    decltype(&SDL_GetCurrentVideoDriver) currentVideoDriver;
     decltype(&SDL_GetDisplayUsableBounds) displayUsableBounds;
     decltype(&SDL_GetCurrentDisplayMode) currentDisplayMode;
     decltype(&SDL_CreateWindow) createWindow;

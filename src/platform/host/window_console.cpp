@@ -4,10 +4,12 @@
 #include <cmath>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <deque>
 #include <limits>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "platform/host/blink_timing.h"
@@ -29,6 +31,17 @@ constexpr int interruptExitStatus = 130;  // as the terminal ends on Ctrl-C
 constexpr int closedExitStatus = signalExitBase + SIGHUP;
 // When the display does not say how often it refreshes.
 constexpr int assumedRefreshHertz = 60;
+
+constexpr const char* noDisplayProblem = "cannot open a window: no display found";
+
+// SDL falls back on drivers whose windows no one sees; they serve only
+// when SDL_VIDEODRIVER asks for them, as the tests do.
+bool showsNothing(const char* driver) {
+    std::string_view name = driver != nullptr ? driver : "";
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    bool invisible = name == "offscreen" || name == "dummy" || name == "evdev";
+    return invisible && (asked == nullptr || name != asked);
+}
 
 [[noreturn]] void interrupt(int status) { throw ProgramEnd{status, {}, {}, false}; }
 
@@ -117,9 +130,13 @@ void WindowConsole::Impl::openWindow() {
     // saver start.
     sdl->setHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     sdl->setHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
-    if (sdl->initSubSystem(SDL_INIT_VIDEO) != 0)
-        throw WindowUnavailable(std::string("cannot open a window: ") + sdl->getError());
+    // The window's pixels are the driver's own framebuffer (shared memory on
+    // X): no GPU renderer is started for a text screen, and the window is
+    // not made again for one.
+    sdl->setHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    if (sdl->initSubSystem(SDL_INIT_VIDEO) != 0) throw NoDisplay(std::string("cannot open a window: ") + sdl->getError());
     videoUp = true;
+    if (showsNothing(sdl->currentVideoDriver())) throw NoDisplay(noDisplayProblem);
     PixelSize board{renderer->width(), renderer->height()};
     SDL_Rect usable{0, 0, board.width, board.height};
     sdl->displayUsableBounds(0, &usable);

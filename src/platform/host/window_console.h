@@ -26,6 +26,11 @@ struct WindowUnavailable : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// There is no display to open a window on: the game was started with none.
+struct NoDisplay : WindowUnavailable {
+    using WindowUnavailable::WindowUnavailable;
+};
+
 struct WindowOptions {
     std::string library = sdlLibraryName;
     std::span<const FontFile> fonts = vgaFontFiles;
