@@ -65,6 +65,7 @@ public:
     // The program's exit status once it ended, -1 on timeout.
     int waitForExit(std::chrono::milliseconds timeout = std::chrono::seconds(15));
     std::string errorOutput() const;
+    int pid() const { return pid_; }
 
 private:
     bool waitForCells(const std::function<bool(const WindowCells&)>& done, std::chrono::milliseconds timeout);
