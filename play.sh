@@ -22,4 +22,4 @@ done
 # A Sound Blaster's usual settings, as AUTOEXEC.BAT would have set them.
 export BLASTER="${BLASTER-A220 I5 D1 T4}"
 cd "$game_folder"
-exec "$root/build/chortleon"
+exec "$root/build/chortleon" "$@"
