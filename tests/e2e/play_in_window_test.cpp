@@ -119,7 +119,7 @@ TEST_F(GameInAWindow, WithoutATerminalTheWindowOpensUnasked) {
     auto game = startWindow({});
     reachSoundQuestion(*game);
     game->close();
-    EXPECT_EQ(game->waitForExit(), hangUpStatus);
+    EXPECT_EQ(game->waitForExit(), hangUpStatus) << game->errorOutput();
 }
 
 TEST_F(GameInAWindow, WithNeitherATerminalNorADisplayTheGameSaysWhatItNeeds) {

@@ -48,7 +48,10 @@ std::string missingWindowTools() {
     return {};
 }
 
-// Xvfb picks a free display itself and writes its number to the pipe.
+// Xvfb picks a free display itself and writes its number to the pipe. It
+// keeps running as it is when its last client leaves (each xdotool and xwd
+// run is one): a server that resets then turns away whoever connects
+// meanwhile, the game among them.
 XvfbServer::XvfbServer(int width, int height) {
     int numberPipe[2];
     if (::pipe(numberPipe) != 0) return;
@@ -61,7 +64,7 @@ XvfbServer::XvfbServer(int width, int height) {
         ::dup2(quiet, STDERR_FILENO);
         std::string fd = std::to_string(numberPipe[1]);
         ::execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screen.c_str(), "-nolisten", "tcp",
-                 static_cast<char*>(nullptr));
+                 "-noreset", static_cast<char*>(nullptr));
         ::_exit(127);
     }
     ::close(numberPipe[1]);
@@ -92,7 +95,11 @@ GameInWindow::GameInWindow(const std::string& display, const std::filesystem::pa
     ::setenv("DISPLAY", display.c_str(), 1);
     ::unsetenv("WAYLAND_DISPLAY");
 #ifdef CHORTLEON_LEAK_SUPPRESSIONS
+    // The program's standard error leads nowhere once it runs: the
+    // sanitizers' reports go to a file that errorOutput() reads too.
     ::setenv("LSAN_OPTIONS", "print_suppressions=0:suppressions=" CHORTLEON_LEAK_SUPPRESSIONS, 1);
+    ::setenv("ASAN_OPTIONS", ("log_path=" + (output_ / "sanitizer").string()).c_str(), 1);
+    ::setenv("UBSAN_OPTIONS", ("print_stacktrace=1:halt_on_error=1:log_path=" + (output_ / "sanitizer").string()).c_str(), 1);
 #endif
     for (const auto& [name, value] : environment) ::setenv(name.c_str(), value.c_str(), 1);
     if (::chdir(folder.c_str()) != 0) ::_exit(127);
@@ -203,10 +210,15 @@ int GameInWindow::waitForExit(std::chrono::milliseconds timeout) {
     return status_.value_or(-1);
 }
 
+// Standard error, then any sanitizer report.
 std::string GameInWindow::errorOutput() const {
-    std::ifstream file(output_ / "stderr");
     std::stringstream text;
-    text << file.rdbuf();
+    for (const auto& entry : std::filesystem::directory_iterator(output_)) {
+        std::string name = entry.path().filename().string();
+        if (name != "stderr" && name.rfind("sanitizer", 0) != 0) continue;
+        std::ifstream file(entry.path());
+        text << file.rdbuf();
+    }
     return text.str();
 }
 
