@@ -42,7 +42,6 @@ std::optional<SdlFunctions> functionsOf(void* library) {
 std::optional<SdlVideoFunctions> videoFunctionsOf(void* library) {
     SdlVideoFunctions sdl{};
     bool found = lookUp(library, "SDL_InitSubSystem", sdl.initSubSystem) &&
-                 lookUp(library, "SDL_QuitSubSystem", sdl.quitSubSystem) &&
                  lookUp(library, "SDL_SetHint", sdl.setHint) &&
                  lookUp(library, "SDL_GetError", sdl.getError) &&
                  lookUp(library, "SDL_GetCurrentVideoDriver", sdl.currentVideoDriver) &&

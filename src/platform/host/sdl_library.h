@@ -29,7 +29,6 @@ struct SdlFunctions {
 // What the window draws and reads its keys with.
 struct SdlVideoFunctions {
     decltype(&SDL_InitSubSystem) initSubSystem;
-    decltype(&SDL_QuitSubSystem) quitSubSystem;
     decltype(&SDL_SetHint) setHint;
     decltype(&SDL_GetError) getError;
     decltype(&SDL_GetCurrentVideoDriver) currentVideoDriver;

@@ -89,7 +89,6 @@ struct WindowConsole::Impl {
     std::optional<Cp437Font> font;
     std::optional<VgaTextRenderer> renderer;
     const SdlVideoFunctions* sdl = nullptr;
-    bool videoUp = false;
     SDL_Window* window = nullptr;
     double framePeriod = 1.0 / assumedRefreshHertz;
 
@@ -135,7 +134,6 @@ void WindowConsole::Impl::openWindow() {
     // not made again for one.
     sdl->setHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (sdl->initSubSystem(SDL_INIT_VIDEO) != 0) throw NoDisplay(std::string("cannot open a window: ") + sdl->getError());
-    videoUp = true;
     if (showsNothing(sdl->currentVideoDriver())) throw NoDisplay(noDisplayProblem);
     PixelSize board{renderer->width(), renderer->height()};
     SDL_Rect usable{0, 0, board.width, board.height};
@@ -154,6 +152,10 @@ void WindowConsole::Impl::openWindow() {
 
 WindowConsole::Impl::~Impl() { close(); }
 
+// The window goes; SDL's video stays up until the program ends. Quitting it
+// here, right before the program ends, now and then ended the program with
+// status 1 instead of its own (from the X connection's close, as far as can
+// be seen).
 void WindowConsole::Impl::close() {
     if (frameLog != nullptr) std::fclose(frameLog);
     frameLog = nullptr;
@@ -162,8 +164,6 @@ void WindowConsole::Impl::close() {
         sdl->destroyWindow(window);
     }
     window = nullptr;
-    if (videoUp) sdl->quitSubSystem(SDL_INIT_VIDEO);
-    videoUp = false;
 }
 
 void WindowConsole::Impl::logEvent(const char* what, double at) const {
