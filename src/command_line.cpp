@@ -9,7 +9,6 @@ namespace command_line {
 namespace {
 
 constexpr int shownStatus = 0;
-constexpr int windowMissingStatus = 1;
 constexpr int wrongCommandLineStatus = 2;
 
 constexpr std::string_view usageText =
@@ -70,7 +69,7 @@ void print(std::FILE* stream, const std::string& text) {
 }  // namespace
 
 Request parse(std::span<const std::string_view> arguments) {
-    if (arguments.empty()) return Request::PlayInTerminal;
+    if (arguments.empty()) return Request::Play;
     if (arguments.size() > 1) return Request::Wrong;
     const std::string_view option = arguments.front();
     if (option == "--terminal") return Request::PlayInTerminal;
@@ -102,10 +101,9 @@ std::optional<int> answerWithoutPlaying(Request request) {
         case Request::Wrong:
             print(stderr, usage());
             return wrongCommandLineStatus;
-        case Request::PlayInWindow:
-            print(stderr, "chortleon: the window is not built yet\n");
-            return windowMissingStatus;
+        case Request::Play:
         case Request::PlayInTerminal:
+        case Request::PlayInWindow:
             break;
     }
     return std::nullopt;

@@ -8,9 +8,10 @@
 
 namespace command_line {
 
-enum class Request { PlayInTerminal, PlayInWindow, ShowHelp, ShowVersion, Wrong };
+// Play: no option, so the front end follows from where the game was started.
+enum class Request { Play, PlayInTerminal, PlayInWindow, ShowHelp, ShowVersion, Wrong };
 
-// At most one option; no arguments plays in the terminal.
+// At most one option.
 Request parse(std::span<const std::string_view> arguments);
 // The same from main's arguments (the program's name first).
 Request read(int argc, char** argv);

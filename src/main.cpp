@@ -1,9 +1,7 @@
-// Chortleon: the game in the terminal it was started from, with its sound
-// card emulated and heard through the host's audio.
+// Chortleon: the game in the terminal it was started from or in a window of
+// its own, with its sound card emulated and heard through the host's audio.
 #include <cstdio>
 #include <cstdlib>
-#include <exception>
-#include <memory>
 #include <string>
 
 #include "command_line.h"
@@ -12,7 +10,7 @@
 #include "platform/host/host_clock.h"
 #include "platform/host/library_diagnostics.h"
 #include "platform/host/sdl_audio_output.h"
-#include "platform/host/terminal_console.h"
+#include "platform/host/open_front_end.h"
 #include "platform/pc/emulated_pc.h"
 #include "platform/host/host_files.h"
 #include "platform/seams/program_end.h"
@@ -33,20 +31,13 @@ void printLine(std::FILE* stream, const std::string& line) {
 int main(int argc, char** argv) {
     const command_line::Request request = command_line::read(argc, argv);
     if (const auto answered = command_line::answerWithoutPlaying(request)) return *answered;
-    if (!platform::TerminalConsole::standardStreamsAreTerminals()) {
-        std::fprintf(stderr, "chortleon: needs a terminal on standard input and output\n");
-        return 1;
-    }
-    std::unique_ptr<platform::TerminalConsole> terminal;
-    try {
-        terminal = std::make_unique<platform::TerminalConsole>();
-    } catch (const std::exception& failure) {
-        std::fprintf(stderr, "chortleon: cannot use this terminal: %s\n", failure.what());
-        return 1;
-    }
-    // From here on the terminal is the board: nothing a library prints may
-    // land on it.
+    // From here on nothing a library prints may land on the board (the
+    // terminal), nor among the program's own lines.
     std::FILE* const errorStream = platform::silenceLibraryDiagnostics();
+    const platform::FrontEndWish wish{request == command_line::Request::PlayInWindow,
+                                     request == command_line::Request::PlayInTerminal};
+    platform::OpenFrontEnd frontEnd(wish, errorStream);
+    if (!frontEnd.opened()) return 1;
 
     platform::HostClock clock;
     platform::XoshiroRandom random;
@@ -54,8 +45,8 @@ int main(int argc, char** argv) {
     platform::EmulatedPc pc(clock, speakers);
     platform::HostFiles files;
     const char* blaster = std::getenv("BLASTER");
-    sound::SoundDriver soundDriver({pc, pc.memory(), clock, files, terminal.get()}, blaster ? blaster : "");
-    screen::Console console({*terminal, *terminal, clock, random});
+    sound::SoundDriver soundDriver({pc, pc.memory(), clock, files, &frontEnd.keyboard()}, blaster ? blaster : "");
+    screen::Console console({frontEnd.display(), frontEnd.keyboard(), clock, random});
     game::Session session{console, {files}, [&soundDriver](const std::string& file) { return soundDriver.play(file); }};
 
     try {
@@ -64,7 +55,7 @@ int main(int argc, char** argv) {
         // The game's own ways out come right after a sound: it is heard to
         // its end before the terminal is given back.
         if (end.letSoundFinish) speakers.finishPlaying();
-        terminal.reset();
+        frontEnd.close();
         printLine(stdout, end.farewell);
         printLine(errorStream, end.report);
         return end.status;

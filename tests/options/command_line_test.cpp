@@ -16,7 +16,7 @@ struct CommandLineCase {
 
 TEST(CommandLine, EachArgumentListAsksForOneThing) {
     const std::vector<CommandLineCase> cases = {
-        {{}, Request::PlayInTerminal},
+        {{}, Request::Play},
         {{"--terminal"}, Request::PlayInTerminal},
         {{"--window"}, Request::PlayInWindow},
         {{"--help"}, Request::ShowHelp},
@@ -45,9 +45,9 @@ TEST(CommandLine, MainsArgumentsAreReadAfterTheProgramsName) {
     char* withOption[] = {program, version, nullptr};
     EXPECT_EQ(command_line::read(2, withOption), Request::ShowVersion);
     char* alone[] = {program, nullptr};
-    EXPECT_EQ(command_line::read(1, alone), Request::PlayInTerminal);
+    EXPECT_EQ(command_line::read(1, alone), Request::Play);
     char* none[] = {nullptr};
-    EXPECT_EQ(command_line::read(0, none), Request::PlayInTerminal);
+    EXPECT_EQ(command_line::read(0, none), Request::Play);
 }
 
 TEST(CommandLine, TheHelpBeginsWithTheUsageAndNamesEveryOptionAndVariable) {

@@ -1,4 +1,5 @@
-# The programs run from a test, without a terminal, answering their options.
+# The programs run from a test, without a terminal and without a display,
+# answering their options.
 set(usage_line "Usage: chortleon [--terminal | --window]")
 set(checker_usage_line "usage: chortleon-jokecheck [joke file]")
 
@@ -18,7 +19,8 @@ function(program_answers test target)
       list(APPEND definitions "-D${check}=${answer_${check}}")
     endif()
   endforeach()
-  add_test(NAME ${test} COMMAND ${CMAKE_COMMAND} ${definitions} -P ${CMAKE_CURRENT_LIST_DIR}/check_answer.cmake)
+  add_test(NAME ${test} COMMAND ${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY
+    ${CMAKE_COMMAND} ${definitions} -P ${CMAKE_CURRENT_LIST_DIR}/check_answer.cmake)
 endfunction()
 
 program_answers(chortleon_help_shows_usage_keys_files_and_statuses chortleon ARGUMENTS --help
@@ -29,8 +31,8 @@ program_answers(chortleon_unknown_option_gets_the_usage_on_stderr chortleon ARGU
   STATUS 2 STDOUT_LINES 0 STDERR_FIRST ${usage_line} STDERR_LINES 2)
 program_answers(chortleon_two_options_get_the_usage_on_stderr chortleon ARGUMENTS --terminal --help
   STATUS 2 STDOUT_LINES 0 STDERR_FIRST ${usage_line} STDERR_LINES 2)
-program_answers(chortleon_window_is_not_built_yet chortleon ARGUMENTS --window
-  STATUS 1 STDOUT_LINES 0 STDERR_FIRST "chortleon: the window is not built yet" STDERR_LINES 1)
+program_answers(chortleon_window_without_a_display_says_why chortleon ARGUMENTS --window
+  STATUS 1 STDOUT_LINES 0 STDERR_FIRST "chortleon: cannot open a window: no display found" STDERR_LINES 2)
 program_answers(chortleon_terminal_needs_a_terminal chortleon ARGUMENTS --terminal
   STATUS 1 STDOUT_LINES 0 STDERR_FIRST "chortleon: needs a terminal on standard input and output" STDERR_LINES 1)
 program_answers(chortleon_without_arguments_needs_a_terminal chortleon

@@ -25,3 +25,15 @@ add_executable(chortleon_vga_tests
 )
 target_link_libraries(chortleon_vga_tests PRIVATE chortleon_platform chortleon_test_support ZLIB::ZLIB GTest::gtest_main)
 gtest_discover_tests(chortleon_vga_tests DISCOVERY_TIMEOUT 60)
+
+# The window: its front-end choice, its keys, and the window itself drawn
+# through SDL's offscreen video driver and read back.
+add_executable(chortleon_window_tests
+  platform/front_end_test.cpp
+  platform/window_keys_test.cpp
+  platform/window_console_test.cpp
+)
+# Linked with SDL to hand the window events: the window loads the same library.
+pkg_check_modules(SDL2_FOR_TESTS REQUIRED IMPORTED_TARGET sdl2)
+target_link_libraries(chortleon_window_tests PRIVATE chortleon_platform GTest::gtest_main PkgConfig::SDL2_FOR_TESTS)
+gtest_discover_tests(chortleon_window_tests DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT SDL_VIDEODRIVER=offscreen)

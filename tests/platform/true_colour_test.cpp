@@ -19,5 +19,13 @@ TEST(TrueColour, OnlyTheTwoValuesTerminalsUseSayTwentyFourBitColour) {
             << (entry.colorterm ? entry.colorterm : "unset");
 }
 
+TEST(TrueColour, TheTerminalTypeWithDirectColour) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"tmux-256color", "tmux-direct"}, {"xterm-256color", "xterm-direct"}, {"xterm", "xterm-direct"},
+        {"konsole-16color", "konsole-direct"}, {"xterm-direct", ""}, {"", ""},
+    };
+    for (const auto& [type, direct] : cases) EXPECT_EQ(directColourType(type), direct) << type;
+}
+
 }  // namespace
 }  // namespace platform

@@ -50,6 +50,21 @@ TEST(Cp437Font, WhatTheFirstFontLacksComesFromTheNext) {
     EXPECT_EQ(font.glyphs[fullBlock], Glyph{});
 }
 
+TEST(Cp437Font, AStandInGlyphGivesWayToAFontThatHasTheCharactersOwn) {
+    constexpr std::uint8_t doubleFrameLine = 0xCD;  // ═
+    // The first font shows ═ on its ─ glyph; the second draws ═ itself.
+    PsfFont singleFrames = fixtureFont({"A", "\xE2\x94\x80\xE2\x95\x90"});
+    std::vector<PsfFont> fonts = {singleFrames, fixtureFont({"\xE2\x95\x90"})};
+    Cp437Font font = assembleCp437Font(fonts);
+    EXPECT_EQ(font.sourceFont[frameLine], 0u);
+    EXPECT_EQ(font.glyphs[doubleFrameLine], glyphNumber(0));
+    EXPECT_EQ(font.sourceFont[doubleFrameLine], 1u);
+    // With no font of its own, the stand-in serves.
+    Cp437Font alone = assembleCp437Font(std::span<const PsfFont>(&singleFrames, 1));
+    EXPECT_EQ(alone.glyphs[doubleFrameLine], glyphNumber(1));
+    EXPECT_EQ(alone.sourceFont[doubleFrameLine], 0u);
+}
+
 TEST(Cp437Font, LoadingTakesTheFilesThereAndSaysWhyWhenNoneServes) {
     testing_support::TemporaryFolder folder;
     std::vector<std::uint8_t> bytes = psf_fixtures::psf1Font(0x02, {{0x263A}});

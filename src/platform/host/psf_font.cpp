@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/host/gzip_file.h"
+#include "platform/host/utf8_decoding.h"
 
 namespace platform {
 namespace {
@@ -61,7 +62,10 @@ std::vector<Glyph> glyphsFrom(Bytes data, std::size_t count) {
     return glyphs;
 }
 
-void mapCodePoint(PsfFont& font, char32_t codePoint, std::size_t glyph) { font.glyphIndexOf.try_emplace(codePoint, glyph); }
+void mapCodePoint(PsfFont& font, char32_t codePoint, std::size_t glyph) {
+    font.glyphIndexOf.try_emplace(codePoint, glyph);
+    font.firstCodePointOf.try_emplace(glyph, codePoint);
+}
 
 // PSF1's table: for each glyph, 16-bit code points, then sequences each
 // led by 0xFFFE, then 0xFFFF. Sequences (a letter and its combining marks)
@@ -95,26 +99,6 @@ PsfReading parsePsf1(Bytes bytes) {
     font.glyphs = glyphsFrom(bytes.subspan(psf1::headerSize), count);
     readPsf1Table(bytes.subspan(tableStart), font);
     return {std::move(font), {}};
-}
-
-// One UTF-8 character at bytes[at], advancing at past it; none when the
-// bytes there are not UTF-8.
-std::optional<char32_t> decodeUtf8(Bytes bytes, std::size_t& at) {
-    std::uint8_t lead = bytes[at];
-    int following = lead < 0x80 ? 0 : lead >= 0xC2 && lead <= 0xDF ? 1 : lead >= 0xE0 && lead <= 0xEF ? 2
-                  : lead >= 0xF0 && lead <= 0xF4 ? 3 : -1;
-    if (following < 0 || bytes.size() - at <= static_cast<std::size_t>(following)) return std::nullopt;
-    constexpr char32_t smallestOfLength[] = {0, 0x80, 0x800, 0x10000};
-    char32_t codePoint = following == 0 ? lead : lead & (0x3F >> following);
-    for (int index = 1; index <= following; ++index) {
-        std::uint8_t next = bytes[at + static_cast<std::size_t>(index)];
-        if ((next & 0xC0) != 0x80) return std::nullopt;
-        codePoint = codePoint << 6 | (next & 0x3F);
-    }
-    if (codePoint < smallestOfLength[following] || codePoint > 0x10FFFF) return std::nullopt;
-    if (codePoint >= 0xD800 && codePoint <= 0xDFFF) return std::nullopt;
-    at += static_cast<std::size_t>(following) + 1;
-    return codePoint;
 }
 
 // PSF2's table: for each glyph, UTF-8 characters, then sequences each led
@@ -167,6 +151,13 @@ PsfReading parsePsf2(Bytes bytes) {
 const Glyph* PsfFont::glyphFor(char32_t codePoint) const {
     auto found = glyphIndexOf.find(codePoint);
     return found == glyphIndexOf.end() ? nullptr : &glyphs[found->second];
+}
+
+const Glyph* PsfFont::ownGlyphFor(char32_t codePoint) const {
+    auto found = glyphIndexOf.find(codePoint);
+    if (found == glyphIndexOf.end()) return nullptr;
+    auto first = firstCodePointOf.find(found->second);
+    return first != firstCodePointOf.end() && first->second == codePoint ? &glyphs[found->second] : nullptr;
 }
 
 PsfReading parsePsf(std::span<const std::uint8_t> bytes) {

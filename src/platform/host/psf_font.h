@@ -26,8 +26,15 @@ struct PsfFont {
     // names a code point twice, its first glyph.
     std::unordered_map<char32_t, std::size_t> glyphIndexOf;
 
+    // The code point each glyph's table entry lists first: the character
+    // the glyph was drawn for. The ones after it may be stand-ins, as a
+    // font with single-line frames lists the double-line ones on them.
+    std::unordered_map<std::size_t, char32_t> firstCodePointOf;
+
     // The glyph that shows this code point, none when the font lacks it.
     const Glyph* glyphFor(char32_t codePoint) const;
+    // The same, only when the glyph was drawn for this code point.
+    const Glyph* ownGlyphFor(char32_t codePoint) const;
 };
 
 struct PsfReading {

@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/host/sdl_library_name.h"
 #include "platform/seams/audio_output.h"
 
 namespace platform {
@@ -19,8 +20,6 @@ namespace platform {
 // (SDL_QueueAudio), which only the thread driving the card fills. The game
 // uses the callback; the queue stays for the benchmark that compares them.
 enum class SdlFeeding { Queue, Callback };
-
-inline constexpr const char* sdlLibraryName = "libSDL2-2.0.so.0";
 
 struct SdlAudioOptions {
     SdlFeeding feeding = SdlFeeding::Callback;

@@ -4,6 +4,8 @@
 // The pair of a cell is foreground * 8 + background, except black on black,
 // which has a pair after those where the terminal has one to spare (pair 0,
 // the terminal's default colours, then stays unused) and is pair 0 where not.
+// A terminal that takes 24-bit colour (COLORTERM says so, and its terminal
+// description has direct colour) gets the exact VGA colours instead.
 #include <curses.h>
 
 namespace platform {
@@ -11,6 +13,9 @@ namespace platform {
 constexpr int backgroundCount = 8;
 constexpr int baseColourCount = 8;
 constexpr int brightColourCount = 16;
+
+// The colour number of an RGB colour in a terminal of direct colour.
+int directColourNumber(int dosColour);
 
 class ColourScheme {
 public:
@@ -20,7 +25,8 @@ public:
     attr_t attributesFor(int foreground, int background) const;
 
 private:
-    enum class Mode { Monochrome, EightColoursWithBold, SixteenColours };
+    enum class Mode { Monochrome, EightColoursWithBold, SixteenColours, VgaColours };
+    void setUpPairs(int foregroundCount);
     Mode mode_ = Mode::Monochrome;
     int blackOnBlackPair_ = 0;
 };

@@ -30,6 +30,7 @@
 #include "platform/host/terminal_type.h"
 #include "platform/host/terminal_updates.h"
 #include "platform/host/timespec_seconds.h"
+#include "platform/host/true_colour.h"
 
 namespace platform {
 namespace {
@@ -99,6 +100,10 @@ struct TerminalConsole::Impl {
     bool blinkFromTerminal = false;
 
     ScreenCells lastSent{};
+    // Where the board's top-left cell stands: the board is centred in a
+    // terminal larger than it.
+    int boardTop = 0;
+    int boardLeft = 0;
     bool fullRedrawPending = true;
     bool lastSentHasBlink = false;
     int lastBlinkPhase = 0;
@@ -114,7 +119,7 @@ struct TerminalConsole::Impl {
         std::setlocale(LC_ALL, "");
         saveTerminalModes();
         signalHandlers.install();
-        screen = newterm(nullptr, stdout, stdin);
+        screen = startTerminalLibrary();
         if (screen == nullptr) {
             signalHandlers.uninstall();
             throw std::runtime_error("cannot start the terminal; is TERM set to a known terminal?");
@@ -128,6 +133,18 @@ struct TerminalConsole::Impl {
         wbkgdset(stdscr, ' ' | COLOR_PAIR(colours.pairFor(0, 0)));
         glyphs.setUp();
         blinkFromTerminal = terminalString("blink") != nullptr;
+    }
+
+    // A terminal that takes 24-bit colour is driven through its description
+    // with direct colour where the system has one.
+    static SCREEN* startTerminalLibrary() {
+        const char* type = std::getenv("TERM");
+        if (type != nullptr && terminalTakesTrueColour()) {
+            std::string direct = directColourType(type);
+            if (!direct.empty())
+                if (SCREEN* started = newterm(direct.c_str(), stdout, stdin)) return started;
+        }
+        return newterm(nullptr, stdout, stdin);
     }
 
     static void setTerminalModes() {
@@ -286,6 +303,14 @@ struct TerminalConsole::Impl {
         fullRedrawPending = true;
     }
 
+    void centreBoard() {
+        int rows = 0;
+        int columns = 0;
+        getmaxyx(stdscr, rows, columns);
+        boardTop = std::max(0, (rows - screenRows) / 2);
+        boardLeft = std::max(0, (columns - screenColumns) / 2);
+    }
+
     bool blinkEmulated() const { return !blinkFromTerminal; }
 
     void drawCell(int row, int column, const Cell& cell, int blinkPhase) const {
@@ -295,7 +320,7 @@ struct TerminalConsole::Impl {
         std::uint8_t character = cell.character;
         if (cell.blink && !blinkEmulated()) attributes |= A_BLINK;
         if (cell.blink && blinkEmulated() && blinkPhase != 0) character = ' ';
-        glyphs.draw(row, column, character, attributes, colours.pairFor(foreground, background));
+        glyphs.draw(boardTop + row, boardLeft + column, character, attributes, colours.pairFor(foreground, background));
     }
 
     bool blinkDrawnHere() const { return blinkEmulated() && lastSentHasBlink; }
@@ -318,6 +343,7 @@ struct TerminalConsole::Impl {
         bool redrawAll = fullRedrawPending;
         bool blinkPhaseChanged = blinkEmulated() && blinkPhase != lastBlinkPhase;
         if (redrawAll) {
+            centreBoard();
             werase(stdscr);
             clearok(curscr, TRUE);
         }

@@ -33,15 +33,20 @@ std::vector<std::uint8_t> Cp437Font::uncoveredBytes() const {
     return bytes;
 }
 
+// A glyph drawn for the character comes first, from whichever font has one:
+// a font may show a character it lacks on the glyph of a look-alike (double
+// frames on single ones). Only where no font has its own is a stand-in used.
 Cp437Font assembleCp437Font(std::span<const PsfFont> fontsInOrder) {
     Cp437Font result;
-    for (int character = 0; character < cp437CharacterCount; ++character) {
-        char32_t codePoint = cp437ToUnicode(static_cast<std::uint8_t>(character));
-        auto at = static_cast<std::size_t>(character);
-        for (std::size_t source = 0; source < fontsInOrder.size() && !result.sourceFont[at]; ++source) {
-            if (const Glyph* glyph = fontsInOrder[source].glyphFor(codePoint)) {
-                result.glyphs[at] = *glyph;
-                result.sourceFont[at] = source;
+    for (auto lookUp : {&PsfFont::ownGlyphFor, &PsfFont::glyphFor}) {
+        for (int character = 0; character < cp437CharacterCount; ++character) {
+            char32_t codePoint = cp437ToUnicode(static_cast<std::uint8_t>(character));
+            auto at = static_cast<std::size_t>(character);
+            for (std::size_t source = 0; source < fontsInOrder.size() && !result.sourceFont[at]; ++source) {
+                if (const Glyph* glyph = (fontsInOrder[source].*lookUp)(codePoint)) {
+                    result.glyphs[at] = *glyph;
+                    result.sourceFont[at] = source;
+                }
             }
         }
     }

@@ -1,0 +1,89 @@
+#include "platform/host/window_keys.h"
+
+#include <cstdint>
+#include <optional>
+#include <span>
+
+#include "platform/host/cp437.h"
+#include "platform/host/utf8_decoding.h"
+
+namespace platform {
+namespace {
+
+constexpr char enterKey = '\x0d';
+constexpr char escapeKey = '\x1b';
+constexpr char backspaceKey = '\x08';
+constexpr char tabKey = '\x09';
+constexpr std::uint8_t shiftTabScanCode = 15;
+constexpr std::uint8_t firstFunctionKeyScanCode = 59;  // F1; F2-F10 follow it
+constexpr int functionKeyCount = 10;
+
+struct ScanCodeKey {
+    SDL_Keycode key;
+    std::uint8_t scanCode;
+};
+
+// Keys without a character, with the scan code a PC keyboard gives them.
+constexpr ScanCodeKey scanCodeKeys[] = {
+    {SDLK_UP, 72},     {SDLK_DOWN, 80},     {SDLK_LEFT, 75},   {SDLK_RIGHT, 77}, {SDLK_HOME, 71},
+    {SDLK_END, 79},    {SDLK_PAGEUP, 73},   {SDLK_PAGEDOWN, 81}, {SDLK_INSERT, 82}, {SDLK_DELETE, 83},
+    {SDLK_F11, 133},   {SDLK_F12, 134},
+};
+
+// The keypad's digits and point while Num Lock is off: they are the cursor
+// keys printed on them.
+constexpr ScanCodeKey keypadCursorKeys[] = {
+    {SDLK_KP_8, 72}, {SDLK_KP_2, 80}, {SDLK_KP_4, 75}, {SDLK_KP_6, 77}, {SDLK_KP_7, 71},
+    {SDLK_KP_1, 79}, {SDLK_KP_9, 73}, {SDLK_KP_3, 81}, {SDLK_KP_0, 82}, {SDLK_KP_PERIOD, 83},
+};
+
+std::string extendedKey(std::uint8_t scanCode) { return std::string{'\0', static_cast<char>(scanCode)}; }
+
+std::optional<std::uint8_t> scanCodeIn(std::span<const ScanCodeKey> keys, SDL_Keycode key) {
+    for (const ScanCodeKey& entry : keys)
+        if (entry.key == key) return entry.scanCode;
+    return std::nullopt;
+}
+
+bool only(Uint16 modifiers, Uint16 wanted) {
+    constexpr Uint16 chordModifiers = KMOD_CTRL | KMOD_ALT | KMOD_SHIFT | KMOD_GUI;
+    return (modifiers & chordModifiers & ~wanted) == 0 && (modifiers & wanted) != 0;
+}
+
+bool isEnter(SDL_Keycode key) { return key == SDLK_RETURN || key == SDLK_KP_ENTER || key == SDLK_RETURN2; }
+
+}  // namespace
+
+std::string gameKeysForText(std::string_view utf8) {
+    std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(utf8.data()), utf8.size());
+    std::string keys;
+    std::size_t at = 0;
+    while (at < bytes.size()) {
+        std::optional<char32_t> character = decodeUtf8(bytes, at);
+        if (!character) {
+            ++at;  // a stray byte: none of the keys
+            continue;
+        }
+        if (std::optional<std::uint8_t> cp437 = unicodeToCp437(*character)) keys += static_cast<char>(*cp437);
+    }
+    return keys;
+}
+
+std::string gameKeyForKeyCode(SDL_Keycode key, Uint16 modifiers) {
+    if (isEnter(key)) return std::string(1, enterKey);
+    if (key == SDLK_ESCAPE) return std::string(1, escapeKey);
+    if (key == SDLK_BACKSPACE) return std::string(1, backspaceKey);
+    if (key == SDLK_TAB) return (modifiers & KMOD_SHIFT) ? extendedKey(shiftTabScanCode) : std::string(1, tabKey);
+    if (key >= SDLK_F1 && key < SDLK_F1 + functionKeyCount)
+        return extendedKey(static_cast<std::uint8_t>(firstFunctionKeyScanCode + (key - SDLK_F1)));
+    if (std::optional<std::uint8_t> scanCode = scanCodeIn(scanCodeKeys, key)) return extendedKey(*scanCode);
+    if (!(modifiers & KMOD_NUM))
+        if (std::optional<std::uint8_t> scanCode = scanCodeIn(keypadCursorKeys, key)) return extendedKey(*scanCode);
+    return {};
+}
+
+bool isFullScreenToggle(SDL_Keycode key, Uint16 modifiers) { return isEnter(key) && only(modifiers, KMOD_ALT); }
+
+bool isInterrupt(SDL_Keycode key, Uint16 modifiers) { return key == SDLK_c && only(modifiers, KMOD_CTRL); }
+
+}  // namespace platform

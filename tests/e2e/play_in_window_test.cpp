@@ -1,0 +1,132 @@
+// The real binary in a window on Xvfb: the board's glyphs and exact colours
+// read back from grabs against the installed font, blink, keys typed with
+// xdotool, the full screen, and the ways the window ends the game.
+#include <gtest/gtest.h>
+
+#include "e2e/game_in_terminal.h"
+#include "e2e/xvfb_window.h"
+
+namespace {
+
+using namespace e2e;
+using platform::Rgb;
+
+constexpr int screenWidth = 1920;
+constexpr int screenHeight = 1080;
+constexpr int hangUpStatus = signalExitBase + 1;  // SIGHUP
+constexpr int interruptStatus = 130;
+
+// The VGA colour of a DOS colour number.
+Rgb vga(int dosColour) { return platform::vgaColour(dosColour); }
+
+void expectCellColours(const WindowCells& cells, int row, int column, int foreground, int background) {
+    const WindowCell& cell = cells[row - 1][column - 1];
+    EXPECT_EQ(cell.foreground, vga(foreground)) << "row " << row << " column " << column;
+    EXPECT_EQ(cell.background, vga(background)) << "row " << row << " column " << column;
+}
+
+struct GameInAWindow : GameInTerminal {
+    void SetUp() override {
+        if (std::string missing = missingWindowTools(); !missing.empty()) GTEST_SKIP() << missing;
+        if (!platform::loadVgaFont().font) GTEST_SKIP() << "no console font installed";
+        server.emplace(screenWidth, screenHeight);
+        ASSERT_FALSE(server->display().empty()) << "Xvfb did not start";
+    }
+
+    std::unique_ptr<GameInWindow> startWindow(const std::vector<std::string>& arguments = {"--window"}) {
+        auto game = std::make_unique<GameInWindow>(server->display(), folder.path(), arguments,
+                                                   std::map<std::string, std::string>{{"BLASTER", cardSetting}});
+        EXPECT_TRUE(game->waitForWindow()) << game->errorOutput();
+        return game;
+    }
+
+    // Past the typing of the start-up to the sound question.
+    static void reachSoundQuestion(GameInWindow& game) {
+        ASSERT_TRUE(game.waitForDrawing()) << game.errorOutput();
+        game.type(" ");  // the start-up's typing shown at once
+        ASSERT_TRUE(game.waitForAt(14, 39, " or N"));
+    }
+
+    std::optional<XvfbServer> server;
+};
+
+TEST_F(GameInAWindow, DrawsTheBoardInTheFontsGlyphsAndTheExactVgaColours) {
+    auto game = startWindow();
+    reachSoundQuestion(*game);
+    WindowCells question = game->cells();
+    EXPECT_EQ(windowText(question, 12, 19, 42), "Do you have a Soundblaster Card installed?");
+    expectCellColours(question, 12, 19, 11, 0);
+    // The Y of "Y or N" blinks: both phases show in time.
+    EXPECT_TRUE(game->waitForAt(14, 38, "Y"));
+    EXPECT_TRUE(game->waitForAt(14, 38, " "));
+
+    game->key("n");
+    ASSERT_TRUE(game->waitFor("How many Players .. (1-4)"));
+    WindowCells board = game->cells();
+    SCOPED_TRACE(windowRows(board));
+    EXPECT_EQ(windowText(board, 1, 1, 15), " \xDA\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xBF ");
+    expectCellColours(board, 1, 2, 14, 1);
+    EXPECT_EQ(windowText(board, 2, 2, 13), "\xB3 DOUBLE UP \xB3");
+    expectCellColours(board, 2, 4, 4, 7);
+    expectCellColours(board, 3, 6, 4, 3);
+    EXPECT_EQ(windowText(board, 1, 18, 1) + windowText(board, 4, 18, 1) + windowText(board, 4, 79, 1) +
+                  windowText(board, 23, 79, 1),
+              "\xC9\xC7\xB6\xBC");
+    EXPECT_EQ(windowText(board, 1, 46, 4), "CLUE");
+    expectCellColours(board, 1, 46, 15, 1);
+    expectCellColours(board, 9, 21, 14, 0);
+    expectCellColours(board, 10, 22, 10, 0);
+    EXPECT_EQ(windowText(board, 24, 24, 34), "*   *   *  THE CHORTLEON *   *   *");
+    expectCellColours(board, 24, 24, 11, 0);
+
+    game->type("1");
+    ASSERT_TRUE(game->waitFor("Name of Player 1 .."));
+    game->type("ann");
+    game->key("BackSpace n Return");
+    ASSERT_TRUE(game->waitFor("Is this question O.K?"));
+    WindowCells round = game->cells();
+    EXPECT_EQ(windowText(round, 10, 24, 3), "ANN");
+    EXPECT_EQ(windowText(round, 2, 32, 33), "What do you call a sleeping bull?");
+    EXPECT_EQ(windowText(round, 5, 42, 3), "\xB0 \xB0");
+    expectCellColours(round, 5, 42, 15, 1);
+}
+
+// The full screen itself needs a window manager, which Xvfb lacks; the unit
+// tests switch it through the offscreen driver.
+TEST_F(GameInAWindow, OpensAtTheLargestWholeScaleThatFitsTheScreen) {
+    auto game = startWindow();
+    reachSoundQuestion(*game);
+    std::optional<RgbImage> grabbed = game->grab();
+    ASSERT_TRUE(grabbed);
+    EXPECT_EQ(grabbed->width, 2 * 720);
+    EXPECT_EQ(grabbed->height, 2 * 400);
+}
+
+TEST_F(GameInAWindow, ClosingTheWindowEndsTheGameAsAHangUpAndCtrlCAsInTheTerminal) {
+    {
+        auto game = startWindow();
+        reachSoundQuestion(*game);
+        game->close();
+        EXPECT_EQ(game->waitForExit(), hangUpStatus) << game->errorOutput();
+    }
+    auto game = startWindow();
+    reachSoundQuestion(*game);
+    game->key("ctrl+c");
+    EXPECT_EQ(game->waitForExit(), interruptStatus) << game->errorOutput();
+}
+
+TEST_F(GameInAWindow, WithoutATerminalTheWindowOpensUnasked) {
+    auto game = startWindow({});
+    reachSoundQuestion(*game);
+    game->close();
+    EXPECT_EQ(game->waitForExit(), hangUpStatus) << game->errorOutput();
+}
+
+TEST_F(GameInAWindow, WithNeitherATerminalNorADisplayTheGameSaysWhatItNeeds) {
+    GameInWindow game("", folder.path(), {}, {{"SDL_VIDEODRIVER", "x11"}});
+    EXPECT_EQ(game.waitForExit(), 1);
+    std::string errors = game.errorOutput();
+    EXPECT_NE(errors.find("chortleon: needs a terminal on standard input and output\n"), std::string::npos) << errors;
+}
+
+}  // namespace
