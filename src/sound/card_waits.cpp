@@ -1,6 +1,5 @@
 #include "sound/card_waits.h"
 
-#include <cmath>
 
 #include "base/pc_timer.h"
 
@@ -48,9 +47,8 @@ void CardWaits::sleepAbout(double seconds) {
 // before the next one.
 void CardWaits::pauseUntilNextTick() {
     if (keyboard_) keyboard_->endIfInterrupted();
-    double sinceMidnight = clock_.secondsSinceMidnight();
-    double nextTick = (std::floor(sinceMidnight * base::pcTimerTicksPerSecond) + 1) / base::pcTimerTicksPerSecond;
-    clock_.sleepSeconds(nextTick - sinceMidnight + tickSlackSeconds);
+    double untilNextTick = base::secondsUntilTimerMovesOn(clock_.secondsSinceMidnight(), 0);
+    clock_.sleepSeconds(untilNextTick + tickSlackSeconds);
 }
 
 void CardWaits::waitSeconds(float seconds) {
