@@ -5,14 +5,13 @@
 #include <optional>
 
 #include "platform/host/cp437.h"
+#include "platform/host/pc_keys.h"
 
 namespace platform {
 namespace {
 
 // How long an Escape waits for the rest of a key's escape sequence.
 constexpr int escapeDelayMilliseconds = 25;
-constexpr char enterKey = '\x0d';
-constexpr char backspaceKey = '\x08';
 constexpr char deleteCharacter = '\x7f';
 constexpr std::uint32_t firstPrintable = 0x20;
 constexpr std::uint32_t firstNonAscii = 0x80;
@@ -26,22 +25,18 @@ struct ScanCodeKey {
 // keypad corners come from terminals that report them apart from the
 // cursor block.
 constexpr ScanCodeKey scanCodeKeys[] = {
-    {KEY_UP, 72},    {KEY_DOWN, 80},  {KEY_LEFT, 75}, {KEY_RIGHT, 77},
-    {KEY_HOME, 71},  {KEY_END, 79},   {KEY_PPAGE, 73}, {KEY_NPAGE, 81},
-    {KEY_IC, 82},    {KEY_DC, 83},    {KEY_A1, 71},   {KEY_A3, 73},
-    {KEY_C1, 79},    {KEY_C3, 81},    {KEY_BTAB, 15}, {KEY_F(11), 133},
-    {KEY_F(12), 134},
+    {KEY_UP, upScanCode},       {KEY_DOWN, downScanCode},   {KEY_LEFT, leftScanCode},
+    {KEY_RIGHT, rightScanCode}, {KEY_HOME, homeScanCode},   {KEY_END, endScanCode},
+    {KEY_PPAGE, pageUpScanCode}, {KEY_NPAGE, pageDownScanCode}, {KEY_IC, insertScanCode},
+    {KEY_DC, deleteScanCode},   {KEY_A1, homeScanCode},     {KEY_A3, pageUpScanCode},
+    {KEY_C1, endScanCode},      {KEY_C3, pageDownScanCode}, {KEY_BTAB, shiftTabScanCode},
+    {KEY_F(11), f11ScanCode},   {KEY_F(12), f12ScanCode},
 };
-
-constexpr int functionKeyCount = 10;
-constexpr std::uint8_t firstFunctionKeyScanCode = 59;  // F1; F2-F10 follow it
-
-std::string extendedKey(std::uint8_t scanCode) { return std::string{'\0', static_cast<char>(scanCode)}; }
 
 std::string keyForKeyCode(int keyCode) {
     if (keyCode == KEY_ENTER) return std::string(1, enterKey);
     if (keyCode == KEY_BACKSPACE) return std::string(1, backspaceKey);
-    if (keyCode >= KEY_F(1) && keyCode <= KEY_F(functionKeyCount))
+    if (keyCode >= KEY_F(1) && keyCode <= KEY_F(functionKeysInARow))
         return extendedKey(static_cast<std::uint8_t>(firstFunctionKeyScanCode + keyCode - KEY_F(1)));
     for (const ScanCodeKey& key : scanCodeKeys)
         if (key.keyCode == keyCode) return extendedKey(key.scanCode);

@@ -5,18 +5,12 @@
 #include <span>
 
 #include "platform/host/cp437.h"
+#include "platform/host/pc_keys.h"
 #include "platform/host/utf8_decoding.h"
 
 namespace platform {
 namespace {
 
-constexpr char enterKey = '\x0d';
-constexpr char escapeKey = '\x1b';
-constexpr char backspaceKey = '\x08';
-constexpr char tabKey = '\x09';
-constexpr std::uint8_t shiftTabScanCode = 15;
-constexpr std::uint8_t firstFunctionKeyScanCode = 59;  // F1; F2-F10 follow it
-constexpr int functionKeyCount = 10;
 
 struct ScanCodeKey {
     SDL_Keycode key;
@@ -25,19 +19,20 @@ struct ScanCodeKey {
 
 // Keys without a character, with the scan code a PC keyboard gives them.
 constexpr ScanCodeKey scanCodeKeys[] = {
-    {SDLK_UP, 72},     {SDLK_DOWN, 80},     {SDLK_LEFT, 75},   {SDLK_RIGHT, 77}, {SDLK_HOME, 71},
-    {SDLK_END, 79},    {SDLK_PAGEUP, 73},   {SDLK_PAGEDOWN, 81}, {SDLK_INSERT, 82}, {SDLK_DELETE, 83},
-    {SDLK_F11, 133},   {SDLK_F12, 134},
+    {SDLK_UP, upScanCode},         {SDLK_DOWN, downScanCode},       {SDLK_LEFT, leftScanCode},
+    {SDLK_RIGHT, rightScanCode},   {SDLK_HOME, homeScanCode},       {SDLK_END, endScanCode},
+    {SDLK_PAGEUP, pageUpScanCode}, {SDLK_PAGEDOWN, pageDownScanCode}, {SDLK_INSERT, insertScanCode},
+    {SDLK_DELETE, deleteScanCode}, {SDLK_F11, f11ScanCode},         {SDLK_F12, f12ScanCode},
 };
 
 // The keypad's digits and point while Num Lock is off: they are the cursor
 // keys printed on them.
 constexpr ScanCodeKey keypadCursorKeys[] = {
-    {SDLK_KP_8, 72}, {SDLK_KP_2, 80}, {SDLK_KP_4, 75}, {SDLK_KP_6, 77}, {SDLK_KP_7, 71},
-    {SDLK_KP_1, 79}, {SDLK_KP_9, 73}, {SDLK_KP_3, 81}, {SDLK_KP_0, 82}, {SDLK_KP_PERIOD, 83},
+    {SDLK_KP_8, upScanCode},     {SDLK_KP_2, downScanCode},     {SDLK_KP_4, leftScanCode},
+    {SDLK_KP_6, rightScanCode},  {SDLK_KP_7, homeScanCode},     {SDLK_KP_1, endScanCode},
+    {SDLK_KP_9, pageUpScanCode}, {SDLK_KP_3, pageDownScanCode}, {SDLK_KP_0, insertScanCode},
+    {SDLK_KP_PERIOD, deleteScanCode},
 };
-
-std::string extendedKey(std::uint8_t scanCode) { return std::string{'\0', static_cast<char>(scanCode)}; }
 
 std::optional<std::uint8_t> scanCodeIn(std::span<const ScanCodeKey> keys, SDL_Keycode key) {
     for (const ScanCodeKey& entry : keys)
@@ -74,7 +69,7 @@ std::string gameKeyForKeyCode(SDL_Keycode key, Uint16 modifiers) {
     if (key == SDLK_ESCAPE) return std::string(1, escapeKey);
     if (key == SDLK_BACKSPACE) return std::string(1, backspaceKey);
     if (key == SDLK_TAB) return (modifiers & KMOD_SHIFT) ? extendedKey(shiftTabScanCode) : std::string(1, tabKey);
-    if (key >= SDLK_F1 && key < SDLK_F1 + functionKeyCount)
+    if (key >= SDLK_F1 && key < SDLK_F1 + functionKeysInARow)
         return extendedKey(static_cast<std::uint8_t>(firstFunctionKeyScanCode + (key - SDLK_F1)));
     if (std::optional<std::uint8_t> scanCode = scanCodeIn(scanCodeKeys, key)) return extendedKey(*scanCode);
     if (!(modifiers & KMOD_NUM))
