@@ -1,13 +1,13 @@
 #include "screen/line_editor.h"
 
 #include "base/letter_case.h"
+#include "platform/seams/keys.h"
 #include "screen/console.h"
 
 namespace screen {
 namespace {
 
 constexpr int textColour = 15, cursorColour = 31, fieldBackground = 1;
-constexpr char enterKey = 13, escapeKey = 27, backspaceKey = 8;
 constexpr unsigned char firstTypeable = 32, lastTypeable = 122;
 
 // The field as it stands. At one short of full the text is shown as typed,
@@ -26,7 +26,7 @@ void showField(Console& console, int row, int column, int maxLength, std::string
 bool isTypeable(const std::string& key) {
     if (key.size() != 1) return false;
     auto code = static_cast<unsigned char>(key[0]);
-    return code == backspaceKey || (code >= firstTypeable && code <= lastTypeable);
+    return code == platform::backspaceKey || (code >= firstTypeable && code <= lastTypeable);
 }
 
 }  // namespace
@@ -35,9 +35,9 @@ std::string editLine(Console& console, int row, int column, int maxLength, std::
     for (;;) {
         showField(console, row, column, maxLength, text);
         std::string key = console.waitForKey();
-        if (key[0] == escapeKey || key == std::string(1, enterKey)) break;
+        if (key[0] == platform::escapeKey || key == std::string(1, platform::enterKey)) break;
         if (!isTypeable(key)) continue;
-        if (key[0] == backspaceKey) {
+        if (key[0] == platform::backspaceKey) {
             if (!text.empty()) text.pop_back();
             continue;
         }

@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "platform/host/cp437.h"
-#include "platform/host/pc_keys.h"
+#include "platform/seams/keys.h"
 
 namespace platform {
 namespace {

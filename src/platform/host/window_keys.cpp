@@ -5,7 +5,7 @@
 #include <span>
 
 #include "platform/host/cp437.h"
-#include "platform/host/pc_keys.h"
+#include "platform/seams/keys.h"
 #include "platform/host/utf8_decoding.h"
 
 namespace platform {

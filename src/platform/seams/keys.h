@@ -1,7 +1,7 @@
 #pragma once
 // The game's keys as a PC keyboard gives them, whichever front end reads
-// them: the bytes of the keys with a character, and for the keys without
-// one, byte 0 followed by the PC scan code.
+// them (see keyboard.h): the bytes of the keys with a character, and for the
+// keys without one, byte 0 followed by the PC scan code.
 #include <cstdint>
 #include <string>
 
