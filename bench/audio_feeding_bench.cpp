@@ -27,12 +27,12 @@
 #include <thread>
 #include <vector>
 
+#include "platform/audio/sdl_audio_output.h"
+#include "platform/audio/silent_audio_output.h"
 #include "platform/pc/emulated_pc.h"
-#include "platform/host/host_clock.h"
-#include "platform/host/library_diagnostics.h"
-#include "platform/host/process_cpu_time.h"
-#include "platform/host/sdl_audio_output.h"
-#include "platform/host/silent_audio_output.h"
+#include "platform/system/host_clock.h"
+#include "platform/system/library_diagnostics.h"
+#include "platform/system/process_cpu_time.h"
 #include "single_cycle_driver.h"
 
 namespace {

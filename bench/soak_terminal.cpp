@@ -2,7 +2,7 @@
 
 #include <fstream>
 
-#include "platform/host/cp437.h"
+#include "platform/vga/cp437.h"
 #include "tmux_keys.h"
 
 namespace soak {

@@ -4,7 +4,7 @@
 #include <stdexcept>
 
 #include "e2e/tmux_terminal.h"
-#include "platform/host/cp437.h"
+#include "platform/vga/cp437.h"
 
 namespace soak {
 namespace {

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <span>
 
-#include "platform/host/psf_font.h"
-#include "platform/host/vga_font.h"
+#include "platform/vga/psf_font.h"
+#include "platform/vga/vga_font.h"
 #include "support/fuzz_check.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "joke_checker.h"
-#include "platform/host/host_files.h"
+#include "platform/system/host_files.h"
 
 namespace {
 

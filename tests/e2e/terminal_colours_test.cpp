@@ -8,7 +8,7 @@
 #include "e2e/game_in_terminal.h"
 #include "e2e/shell_commands.h"
 #include "e2e/shown_board.h"
-#include "platform/host/vga_palette.h"
+#include "platform/vga/vga_palette.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "e2e/window_screen.h"
 
-#include "platform/host/vga_cell_dots.h"
-#include "platform/host/window_layout.h"
+#include "platform/vga/vga_cell_dots.h"
+#include "platform/window/window_layout.h"
 
 namespace e2e {
 namespace {

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "e2e/xwd_image.h"
-#include "platform/host/vga_font.h"
 #include "platform/seams/screen_cells.h"
+#include "platform/vga/vga_font.h"
 
 namespace e2e {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/host/vga_palette.h"
+#include "platform/vga/vga_palette.h"
 
 namespace e2e {
 

@@ -3,8 +3,11 @@
 #
 #   base <- platform <- screen, sound <- game <- main
 #
-# Above the platform only its seams may be included; the host and the
-# emulated PC are main's to wire, and of the PC only the PC itself.
+# Inside the platform each front end and each part of the host sees only
+# what it builds on: the system parts and the VGA look are shared, the
+# front ends never see each other, and only the front-end choice sees them
+# both. Above the platform only its seams may be included; the front ends
+# and the emulated PC are main's to wire, and of the PC only the PC itself.
 #
 #   cmake -DSOURCE_DIR=<src> -P check_include_arrows.cmake
 #       checks every file under SOURCE_DIR and prints the arrows found;
@@ -13,16 +16,24 @@
 
 set(allowed_base base)
 set(allowed_platform/seams base platform/seams)
-set(allowed_platform/host base platform/seams platform/host)
+set(allowed_platform/system base platform/seams platform/system)
+set(allowed_platform/vga base platform/seams platform/vga)
+set(allowed_platform/terminal base platform/seams platform/system platform/vga platform/terminal)
+set(allowed_platform/window base platform/seams platform/system platform/vga platform/window)
+set(allowed_platform/audio base platform/seams platform/system platform/audio)
+set(allowed_platform/front_end_choice base platform/seams platform/system platform/vga
+  platform/terminal platform/window platform/front_end_choice)
 set(allowed_platform/pc base platform/seams platform/pc)
+set(host_folders platform/system platform/vga platform/terminal platform/window platform/audio
+  platform/front_end_choice)
 set(allowed_screen base platform/seams screen)
 set(allowed_sound base platform/seams sound)
 set(allowed_game base platform/seams screen sound game)
-set(allowed_main base platform/seams platform/host platform/pc screen sound game main)
+set(allowed_main base platform/seams ${host_folders} platform/pc screen sound game main)
 
 # The layer a path inside SOURCE_DIR belongs to ("" for none).
 function(layer_of relative out)
-  if(relative MATCHES "^platform/(seams|host|pc)/")
+  if(relative MATCHES "^platform/(seams|system|vga|terminal|window|audio|front_end_choice|pc)/")
     set(${out} platform/${CMAKE_MATCH_1} PARENT_SCOPE)
   elseif(relative MATCHES "^(base|screen|sound|game)/")
     set(${out} ${CMAKE_MATCH_1} PARENT_SCOPE)

@@ -1,4 +1,4 @@
-#include "platform/host/blink_timing.h"
+#include "platform/vga/blink_timing.h"
 
 #include <gtest/gtest.h>
 

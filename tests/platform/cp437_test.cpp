@@ -1,4 +1,4 @@
-#include "platform/host/cp437.h"
+#include "platform/vga/cp437.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "platform/host/front_end.h"
+#include "platform/front_end_choice/front_end.h"
 
 #include <gtest/gtest.h>
 

@@ -1,13 +1,13 @@
 // Runs in a child process (a death test), since silencing changes the
 // whole process's standard error.
-#include "platform/host/library_diagnostics.h"
+#include "platform/system/library_diagnostics.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <vector>
 
-#include "platform/host/sdl_audio_output.h"
+#include "platform/audio/sdl_audio_output.h"
 
 namespace platform {
 namespace {

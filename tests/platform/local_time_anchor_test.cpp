@@ -1,4 +1,4 @@
-#include "platform/host/local_time_anchor.h"
+#include "platform/system/local_time_anchor.h"
 
 #include <gtest/gtest.h>
 

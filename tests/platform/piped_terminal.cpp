@@ -6,7 +6,7 @@
 #include <optional>
 #include <stdexcept>
 
-#include "platform/host/terminal_keys.h"
+#include "platform/terminal/terminal_keys.h"
 
 namespace platform {
 

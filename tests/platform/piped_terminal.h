@@ -9,7 +9,7 @@
 
 #include <curses.h>
 
-#include "platform/host/terminal_characters.h"
+#include "platform/terminal/terminal_characters.h"
 
 namespace platform {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/host/psf_font.h"
+#include "platform/vga/psf_font.h"
 
 namespace psf_fixtures {
 

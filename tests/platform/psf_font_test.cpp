@@ -1,4 +1,4 @@
-#include "platform/host/psf_font.h"
+#include "platform/vga/psf_font.h"
 
 #include <gtest/gtest.h>
 #include <zlib.h>

@@ -1,4 +1,4 @@
-#include "platform/host/sample_ring.h"
+#include "platform/audio/sample_ring.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The SDL output against SDL's own dummy driver, which consumes samples in
 // real time without any sound hardware, against its disk driver, which writes
 // what the device plays to a file, and against a driver that is not there.
-#include "platform/host/sdl_audio_output.h"
+#include "platform/audio/sdl_audio_output.h"
 
 #include <gtest/gtest.h>
 
@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "card_bench.h"
-#include "platform/host/host_clock.h"
-#include "platform/host/silent_audio_output.h"
+#include "platform/audio/silent_audio_output.h"
+#include "platform/system/host_clock.h"
 #include "support/disk_device_pipe.h"
 #include "support/headless_game.h"
 

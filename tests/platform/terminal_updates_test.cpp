@@ -1,4 +1,4 @@
-#include "platform/host/terminal_updates.h"
+#include "platform/terminal/terminal_updates.h"
 
 #include <fcntl.h>
 #include <sys/socket.h>

@@ -1,4 +1,4 @@
-#include "platform/host/true_colour.h"
+#include "platform/vga/true_colour.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "platform/host/vga_font.h"
+#include "platform/vga/vga_font.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "platform/host/vga_renderer.h"
+#include "platform/vga/vga_renderer.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The window drawn through SDL's offscreen video driver, its pixels read
 // back: glyphs and colours against the installed font, blink, scaling and
 // borders, what is drawn when, and the keys and closes that SDL reports.
-#include "platform/host/window_console.h"
+#include "platform/window/window_console.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -9,9 +9,9 @@
 #include <cstdlib>
 #include <optional>
 
-#include "platform/host/blink_timing.h"
-#include "platform/host/vga_font.h"
 #include "platform/seams/program_end.h"
+#include "platform/vga/blink_timing.h"
+#include "platform/vga/vga_font.h"
 
 namespace platform {
 namespace {

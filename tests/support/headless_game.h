@@ -9,8 +9,8 @@
 
 #include "game/play_state.h"
 #include "game/session.h"
-#include "platform/host/host_files.h"
 #include "platform/seams/random_source.h"
+#include "platform/system/host_files.h"
 #include "screen/console.h"
 #include "support/headless_console.h"
 

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "game/joke_file.h"
-#include "platform/host/host_files.h"
+#include "platform/system/host_files.h"
 
 namespace testing_support {
 namespace {

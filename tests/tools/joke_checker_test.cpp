@@ -1,5 +1,5 @@
 #include "joke_checker.h"
-#include "platform/host/host_files.h"
+#include "platform/system/host_files.h"
 
 #include <gtest/gtest.h>
 

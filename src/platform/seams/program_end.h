@@ -8,6 +8,9 @@
 
 namespace platform {
 
+// An end by signal N is reported with status 128 + N, as the shell reports it.
+constexpr int signalExitBase = 128;
+
 struct ProgramEnd {
     explicit ProgramEnd(int endStatus, std::string farewellLine = {}, std::string reportLine = {}, bool finishSound = true)
         : status(endStatus), farewell(std::move(farewellLine)), report(std::move(reportLine)), letSoundFinish(finishSound) {}

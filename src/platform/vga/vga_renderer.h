@@ -1,0 +1,56 @@
+#pragma once
+// The text screen drawn as a VGA card draws it: each cell's glyph in its
+// foreground on its background, in 8x16 or 9x16 dots, into a frame of
+// XRGB8888 pixels of 640x400 or 720x400. Only the cells whose look changed
+// since the frame before are drawn again.
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "platform/seams/screen_cells.h"
+#include "platform/vga/blink_timing.h"
+#include "platform/vga/vga_cell_dots.h"
+#include "platform/vga/vga_font.h"
+
+namespace platform {
+
+using CellMask = std::array<std::array<bool, screenColumns>, screenRows>;
+
+class VgaTextRenderer {
+public:
+    VgaTextRenderer(const Cp437Font& font, CellWidth width);
+
+    int width() const { return columnDots_ * screenColumns; }
+    int height() const { return glyphRows * screenRows; }
+    // Row after row, width() pixels a row.
+    const std::vector<std::uint32_t>& pixels() const { return pixels_; }
+
+    // Draws the cells whose look differs from the last frame's (all of them
+    // the first time) and says whether there were any. In the Off phase a
+    // blinking cell shows only its background.
+    bool render(const ScreenCells& cells, BlinkPhase phase);
+    // The cells the last render drew.
+    const CellMask& changedCells() const { return changed_; }
+
+private:
+    // What a cell shows: a character in two colours. Cells that show only
+    // their background look alike whatever their character.
+    struct Look {
+        std::uint8_t character = 0;
+        std::uint8_t foreground = 0;
+        std::uint8_t background = 0;
+        bool operator==(const Look&) const = default;
+    };
+    static Look lookOf(const Cell& cell, BlinkPhase phase);
+    void drawCell(int row, int column, const Look& look);
+
+    std::array<Glyph, cp437CharacterCount> glyphs_;
+    CellWidth cellWidth_;
+    int columnDots_;
+    std::vector<std::uint32_t> pixels_;
+    std::array<std::array<Look, screenColumns>, screenRows> shown_{};
+    CellMask changed_{};
+    bool drawnBefore_ = false;
+};
+
+}  // namespace platform
