@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <numeric>
+#include <span>
 #include <vector>
 
 namespace platform {
@@ -179,6 +180,36 @@ TEST(DmaController, ModeDecidesDirectionStepAndWhatHappensAtTerminalCount) {
         for (std::uint32_t address : entry.addresses) expected.push_back(*dma.memory.bytesAt(address));
         EXPECT_EQ(dma.take(1, 10), expected) << entry.name;
         EXPECT_EQ(dma.take(1, 10).empty(), !entry.movesAgainWithoutReprogramming) << entry.name;
+    }
+}
+
+// The controller writes no byte past the space the device gives it, nor
+// past the block's last unit when the space is larger; a word channel moves
+// no half word into an odd space.
+TEST(DmaController, NeverWritesPastTheSpaceOrTheBlock) {
+    struct Case {
+        int channel;
+        std::uint16_t count;  // units, less one
+        std::size_t space;
+        std::size_t moved;
+    };
+    const Case cases[] = {
+        {1, 99, 1, 1}, {1, 99, 10, 10}, {1, 2, 10, 3}, {1, 0, 1, 1},
+        {5, 99, 1, 0}, {5, 99, 5, 4},   {5, 99, 10, 10}, {5, 2, 10, 6},
+    };
+    constexpr std::size_t guardBytes = 4;
+    for (const Case& c : cases) {
+        // Two guard values, so a stray byte cannot happen to match the guard.
+        for (std::uint8_t guard : {std::uint8_t{0x00}, std::uint8_t{0xFF}}) {
+            DmaBench dma;
+            dma.program(channelPorts[c.channel], 0x02, 0x0010, c.count);
+            std::vector<std::uint8_t> buffer(c.space + guardBytes, guard);
+            std::size_t moved = dma.controllerOf(c.channel).transferToDevice(c.channel, std::span(buffer).first(c.space));
+            EXPECT_EQ(moved, c.moved) << "channel " << c.channel << ", count " << c.count << ", space " << c.space;
+            for (std::size_t at = moved; at < buffer.size(); ++at)
+                EXPECT_EQ(buffer[at], guard) << "channel " << c.channel << ", count " << c.count << ", space " << c.space
+                                             << ", byte " << at;
+        }
     }
 }
 

@@ -4,6 +4,7 @@ add_executable(chortleon_emulation_tests
   platform/io_port_map_test.cpp
   platform/unclaimed_ports_test.cpp
   platform/dma_controller_test.cpp
+  platform/dsp_block_clock_test.cpp
   platform/sound_blaster_dsp_test.cpp
   platform/emulated_card_playback_test.cpp
   platform/sample_ring_test.cpp
@@ -16,6 +17,7 @@ gtest_discover_tests(chortleon_emulation_tests DISCOVERY_TIMEOUT 60)
 # The window's VGA text look: console fonts, the code page 437 font, the
 # board's pixels, blink, the layout and the terminal's exact colours.
 add_executable(chortleon_vga_tests
+  platform/gzip_file_test.cpp
   platform/psf_font_test.cpp
   platform/vga_font_test.cpp
   platform/vga_renderer_test.cpp

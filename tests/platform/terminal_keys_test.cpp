@@ -84,6 +84,9 @@ TEST(TerminalKeys, InputTheGameHasNoKeyForIsIgnored) {
         {"mouse", keyCode(KEY_MOUSE), ""},
         {"resize", keyCode(KEY_RESIZE), ""},
     });
+    // Code page 437 has letters at 0x80-0x9F, so none of these may pass as its byte.
+    for (char32_t control = U'\x80'; control <= U'\x9F'; ++control)
+        EXPECT_EQ(gameKeyFor(typed(control)), "") << "C1 control U+" << std::hex << static_cast<int>(control);
 }
 
 TEST(TerminalKeys, OtherControlCharactersPassThroughAsTheirByte) {
@@ -127,6 +130,7 @@ INSTANTIATE_TEST_SUITE_P(
         BytesCase{"ArrowsOnTheLinuxConsole", "linux", "\x1b[A\x1b[B", {extended(72), extended(80)}},
         BytesCase{"DeleteAndF1OnTmux", "tmux-256color", "\x1b[3~\x1bOP", {extended(83), extended(59)}},
         BytesCase{"Utf8Letter", "tmux-256color", "\xc3\xa9", {"\x82"}},
+        BytesCase{"PastedC1ControlsBetweenLetters", "tmux-256color", "a\xc2\x80" "b\xc2\x9f" "c", {"a", "b", "c"}},
         BytesCase{"BackspaceAsDel", "tmux-256color", "\x7f", {"\x08"}},
         // A key that cuts a character's bytes short was left in the terminal
         // library, unread until the next key came.

@@ -44,6 +44,8 @@ INSTANTIATE_TEST_SUITE_P(Table, BlasterSettings,
                                            BlasterCase{"A220 D1 2", badChannel, 0x220, 12},
                                            BlasterCase{"A220 D1.5", none, 0x220, 2},
                                            BlasterCase{"A220 D0.5", none, 0x220, 0},
+                                           // A negative exponent makes a small channel: 1E-1 is 0.1.
+                                           BlasterCase{"A220 D1E-1", none, 0x220, 0},
                                            // Beyond 16 bits the channel is held at the range's end.
                                            BlasterCase{"A220 D1E99", badChannel, 0x220, 32767},
                                            BlasterCase{"A220 D-1E99", badChannel, 0x220, -32768},

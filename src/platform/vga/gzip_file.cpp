@@ -22,6 +22,14 @@ std::string zlibProblem(gzFile file) {
     return message;
 }
 
+// zlib hands out what it unpacked of a packed file that ends early and keeps
+// the reason, so the end of the data is not taken for the end of the file.
+bool cutShort(gzFile file) {
+    int code = Z_OK;
+    gzerror(file, &code);
+    return code == Z_BUF_ERROR;
+}
+
 }  // namespace
 
 FileBytes readPossiblyGzippedFile(const std::string& path, std::size_t largest) {
@@ -36,7 +44,7 @@ FileBytes readPossiblyGzippedFile(const std::string& path, std::size_t largest) 
         if (got < 0) return {{}, zlibProblem(file.get())};
         result.bytes.resize(had + static_cast<std::size_t>(got));
         if (result.bytes.size() > largest) return {{}, "it holds more than " + std::to_string(largest) + " bytes"};
-        if (got == 0) return result;
+        if (got == 0) return cutShort(file.get()) ? FileBytes{{}, "its packed data is cut short"} : result;
     }
 }
 
