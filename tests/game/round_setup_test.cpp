@@ -67,8 +67,24 @@ TEST_P(BoardCuts, FirstDrawingAndRedrawCutAlike) {
     useJoke(c.clue, c.answer);
     spinsLandOn({2});
     headless.keys.type("yr t");
+    // The first drawing, as it stands when the joke is accepted.
+    std::vector<std::string> firstAnswerRows;
+    std::vector<int> firstAnswerForegrounds;
+    headless.onSound = [&](const std::string&) {
+        if (!firstAnswerRows.empty()) return;
+        for (const auto& [row, text] : c.answerRows) {
+            int column = game::boardLineColumn(static_cast<int>(text.size()));
+            firstAnswerRows.push_back(headless.text(row, column, static_cast<int>(text.size())));
+            for (int at = column; at < column + static_cast<int>(text.size()); ++at)
+                firstAnswerForegrounds.push_back(headless.cell(row, at).foreground);
+        }
+    };
     EXPECT_EQ(playRound(), Ending::ScriptEnded);
     ASSERT_EQ(round().consonantsFound, 1) << "T was found";
+    ASSERT_EQ(firstAnswerRows.size(), c.answerRows.size());
+    for (std::size_t line = 0; line < c.answerRows.size(); ++line)
+        EXPECT_EQ(firstAnswerRows[line], game::maskLetters(c.answerRows[line].second)) << "first drawing, line " << line + 1;
+    for (int foreground : firstAnswerForegrounds) EXPECT_EQ(foreground, 15) << "the first drawing is all white";
     for (const auto& [row, text] : c.clueRows) {
         int column = game::boardLineColumn(static_cast<int>(text.size()));
         EXPECT_EQ(headless.text(row, column, static_cast<int>(text.size())), text) << "clue row " << row;

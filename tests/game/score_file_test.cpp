@@ -233,6 +233,33 @@ TEST_F(StartWithScoreFile, QuestionThenDecliningAsksForPlayersOnceWithScoresClea
     EXPECT_EQ(headless.text(16, 30, 25), "Is this question O.K? ...");
 }
 
+TEST_F(StartWithScoreFile, DecliningClearsTheQuestionBeforeAskingForPlayers) {
+    headless.keys.press("n", 8.0);
+    EXPECT_EQ(headless.runStartUp(), Ending::ScriptEnded);
+    EXPECT_EQ(headless.messageBoxRows(), testing_support::messageBoxHolding({{15, 36, "How many Players .. (1-4) "}}));
+}
+
+// Either answer is followed by the splat, while the question still shows,
+// and by no other sound before the next screen waits for its key.
+TEST(StartWithScoreFileAndSound, TheKeyThatAnswersTheQuestionSplats) {
+    for (const char* answer : {"y", "n"}) {
+        TemporaryFolder folder;
+        std::vector<std::pair<std::string, std::string>> jokes(604, {"Clue?", "Answer"});
+        folder.write("jokes.dat", testing_support::jokeFileText(jokes));
+        folder.write("scores.txt", " 1 \r\nAnn\r\n 300 \r\n");
+        HeadlessGame headless;
+        std::string shownAtSplat;
+        headless.onSound = [&](const std::string& file) {
+            if (file == "wavs\\splat.wav") shownAtSplat = headless.text(15, 29, 41);
+        };
+        headless.keys.idleLimitSeconds = 8.0;
+        headless.keys.press("y", 8.0).press(answer, 8.0);
+        EXPECT_EQ(headless.runStartUp(), Ending::ScriptEnded) << answer;
+        EXPECT_EQ(headless.sounds, (std::vector<std::string>{"wavs\\hello.wav", "wavs\\splat.wav"})) << answer;
+        EXPECT_EQ(shownAtSplat, "Wanna keep the existing names and scores?") << answer;
+    }
+}
+
 TEST_F(StartWithScoreFile, TheQuestionAsShown) {
     EXPECT_EQ(headless.runStartUp(), Ending::ScriptEnded);
     EXPECT_EQ(headless.text(15, 29, 41), "Wanna keep the existing names and scores?");

@@ -43,6 +43,13 @@ TEST_F(Solve, RightGuessScreenBeforeTheKey) {
     EXPECT_EQ(headless.text(11, 23, 4), "$200");
 }
 
+TEST_F(Solve, TheNextRoundAsksAboutItsJokeInAnEmptyMessageBox) {
+    EXPECT_EQ(solve("Dog", 0, "dog" + enter + "k"), Ending::ScriptEnded);
+    ASSERT_EQ(round().jokeIndex, 2);
+    EXPECT_EQ(headless.messageBoxRows(), testing_support::messageBoxHolding({{16, 30, "Is this question O.K? ... Yes or No "}}))
+        << "the win's messages are gone";
+}
+
 TEST_F(Solve, WrongByOneBlankHalvesTheScoreAndPassesTheTurn) {
     headless.game.round.spinMode = SpinMode::Choice;
     EXPECT_EQ(solve("Hot dog", 375, "hotdog" + enter), Ending::ScriptEnded);

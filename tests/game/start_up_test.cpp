@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <filesystem>
+
+#include "game/round_setup.h"
 #include "screen/console.h"
 #include "support/headless_game.h"
 
@@ -102,6 +106,69 @@ TEST_F(StartUp, NamesAskedAgainWhenEmptyAndTheFirstRoundStartsForPlayerOne) {
     EXPECT_EQ(headless.text(10, 24, 3), "ANN") << "the panel shows the new names";
     EXPECT_EQ(headless.text(17, 25, 19), std::string(19, ' ')) << "the prompts were cleared away";
     EXPECT_EQ(headless.text(16, 30, 25), "Is this question O.K? ...") << "the first round is under way";
+}
+
+// Notes the virtual times at which the watched row changed.
+struct RowChangeTimes : platform::Display {
+    RowChangeTimes(testing_support::VirtualClock& clock, int watchedRow)
+        : clock_(clock), row_(watchedRow), last_(platform::screenColumns, ' ') {}
+    void present(const platform::ScreenCells& cells, platform::ScreenChange) override {
+        std::string now = testing_support::rowText(cells, row_);
+        if (now != last_) times.push_back(clock_.steadySeconds());
+        last_ = now;
+    }
+    std::vector<double> times;
+
+private:
+    testing_support::VirtualClock& clock_;
+    int row_;
+    std::string last_;
+};
+
+// Steps a slide takes: one for each leading blank that centres the text
+// between columns 3 and 78, and one for each character.
+std::size_t slideSteps(const std::string& text) {
+    double length = static_cast<double>(text.size());
+    return text.size() + static_cast<std::size_t>(std::nearbyint(38 - length / 2));
+}
+
+// Without jokes.dat the first round ends on the error screen, whose six
+// lines slide in one after the other at the banner's pace.
+TEST_F(StartUp, TheJokeFileErrorSlidesInAtTheBannersPace) {
+    std::filesystem::remove(folder.path() / "jokes.dat");
+    const std::string banner = "*   *   *  THE CHORTLEON *   *   *";
+    RowChangeTimes bannerRow(headless.clock, 24);
+    headless.shownOn.target = &bannerRow;
+    double screamAt = 0;
+    headless.onSound = [&](const std::string& file) {
+        if (file == "wavs\\scream.wav") screamAt = headless.clock.steadySeconds();
+    };
+    headless.keys.press("y", afterEffects).press("1", afterEffects).type("a\r").press("x", afterEffects);
+    headless.keys.idleLimitSeconds = afterEffects;
+    ASSERT_EQ(headless.runStartUp(), Ending::ProgramEnded);
+    ASSERT_EQ(headless.text(5, 7, 67), "        There seems to be a problem with the JOKES.DAT file        ");
+
+    // Each step shows at once and then pauses, so the changes of the row
+    // are one step apart.
+    const std::size_t bannerSteps = slideSteps(banner);
+    ASSERT_EQ(bannerRow.times.size(), bannerSteps + 1) << "the banner's steps, then the error screen's clear";
+    double bannerStep = bannerRow.times[1] - bannerRow.times[0];
+    EXPECT_GT(bannerStep, 0);
+    for (std::size_t step = 1; step < bannerSteps; ++step)
+        EXPECT_NEAR(bannerRow.times[step] - bannerRow.times[step - 1], bannerStep, 1e-9) << "banner step " << step;
+
+    // The clear shows with the first line's first step; the sound comes
+    // after the last line's last pause.
+    const std::string errorLines[] = {"        There seems to be a problem with the JOKES.DAT file        ",
+                                      "     It's either corrupt or missing     ",
+                                      "You can either get another full copy of this program",
+                                      "or",
+                                      "Send $10 Australian to:",
+                                      game::jokeFileHelpLine};
+    std::size_t errorSteps = 0;
+    for (const std::string& line : errorLines) errorSteps += slideSteps(line);
+    double errorScreenStart = bannerRow.times.back();
+    EXPECT_NEAR((screamAt - errorScreenStart) / static_cast<double>(errorSteps), bannerStep, 1e-9);
 }
 
 TEST(PassTurn, WrapsAfterTheLastPlayer) {

@@ -69,6 +69,38 @@ TEST_F(Vowel, BuyingAFoundVowelAgainMissesAndChoiceStaysPending) {
     EXPECT_EQ(round().spinMode, SpinMode::Choice);
 }
 
+// The message box is redrawn when the purchase begins, which wipes its
+// bottom row; the strip of letters still to call is put back at once.
+TEST_F(Vowel, TheLetterStripStaysOnRowTwentyThreeWhateverTheOutcome) {
+    struct Case {
+        const char* outcome;
+        int scoreBefore;
+        std::string keys;
+    };
+    const Case cases[] = {
+        {"bought, and missed", 900, "yu"},
+        {"bought, and found", 900, "ye"},
+        {"turned away", 499, ""},
+        {"declined", 900, "n"},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> stripAtEachSound;
+        bool purchaseUnderWay = false;
+        headless.onSound = [&](const std::string& file) {
+            if (purchaseUnderWay) stripAtEachSound.push_back(headless.text(23, 20, 59));
+            if (file == "wavs\\belch1.wav") purchaseUnderWay = true;  // the menu's answer to "b"
+        };
+        EXPECT_EQ(buy("Bee", c.scoreBefore, c.keys), Ending::ScriptEnded) << c.outcome;
+        EXPECT_FALSE(stripAtEachSound.empty()) << c.outcome;
+        std::string stripWithoutE = game::freshLetterStrip;
+        stripWithoutE[stripWithoutE.find('E')] = ' ';
+        for (const std::string& shown : stripAtEachSound)
+            EXPECT_TRUE(shown == game::freshLetterStrip || (c.keys == "ye" && shown == stripWithoutE))
+                << c.outcome << ": " << shown;
+        EXPECT_EQ(headless.text(23, 20, 59), c.keys == "ye" ? stripWithoutE : game::freshLetterStrip) << c.outcome;
+    }
+}
+
 TEST_F(Vowel, PriceQuestionAndGuessLine) {
     EXPECT_EQ(buy("Bee", 500, ""), Ending::ScriptEnded);
     EXPECT_EQ(headless.text(15, 31, 35), "It'll cost you $500 to buy a vowel.");

@@ -34,6 +34,30 @@ TEST_F(Wheel, DollarSegmentSetsTheAmountAndAsksForALetter) {
     EXPECT_EQ(headless.sounds, std::vector<std::string>{"wavs\\quack.wav"});
 }
 
+// The dollars a label shows, or 0 for a special segment.
+int labelledDollars(const std::string& label) {
+    std::size_t dollar = label.find('$');
+    return dollar == std::string::npos ? 0 : std::stoi(label.substr(dollar + 1));
+}
+
+TEST_F(Wheel, EveryAmountSegmentPaysWhatItsLabelShows) {
+    int amountSegments = 0;
+    for (int segment = 1; segment <= game::wheelSegmentCount; ++segment) {
+        std::string label = headless.text(segment + 1, 3, 11);  // the column as the players see it
+        int dollars = labelledDollars(label);
+        if (dollars == 0) continue;
+        ++amountSegments;
+        setPlayers({{"ANN", 0}, {"BOB", 0}});
+        headless.game.round.spinMode = SpinMode::Normal;
+        useJoke("Clue?", "Ab");  // one B
+        spinsLandOn({segment});
+        headless.keys.type("yr b");
+        EXPECT_EQ(playRound(), Ending::ScriptEnded) << label;
+        EXPECT_EQ(score(1), dollars) << "segment " << segment << ", labelled" << label;
+    }
+    EXPECT_EQ(amountSegments, 15) << "every dollar label on the column was tried";
+}
+
 TEST_F(Wheel, SpecialSegments) {
     struct Case {
         int segment;

@@ -55,6 +55,23 @@ std::string HeadlessGame::text(int row, int column, int length) const {
 
 std::string HeadlessGame::row(int row) const { return rowText(console.cells(), row); }
 
+namespace {
+constexpr int messageBoxTop = 14, messageBoxBottom = 22, messageBoxLeft = 19, messageBoxWidth = 60;
+}
+
+std::vector<std::string> HeadlessGame::messageBoxRows() const {
+    std::vector<std::string> rows;
+    for (int row = messageBoxTop; row <= messageBoxBottom; ++row) rows.push_back(text(row, messageBoxLeft, messageBoxWidth));
+    return rows;
+}
+
+std::vector<std::string> messageBoxHolding(const std::vector<PlacedText>& texts) {
+    std::vector<std::string> rows(messageBoxBottom - messageBoxTop + 1, std::string(messageBoxWidth, ' '));
+    for (const PlacedText& placed : texts)
+        rows.at(static_cast<std::size_t>(placed.row - messageBoxTop)).replace(static_cast<std::size_t>(placed.column - messageBoxLeft), placed.text.size(), placed.text);
+    return rows;
+}
+
 const platform::Cell& HeadlessGame::cell(int row, int column) const {
     return cellAt(console.cells(), row, column);
 }

@@ -80,6 +80,9 @@ struct HeadlessGame {
     std::string text(int row, int column, int length) const;
     std::string row(int row) const;
     const platform::Cell& cell(int row, int column) const;
+    // What stands inside the message box (rows 14-22, columns 19-78), one
+    // text a row.
+    std::vector<std::string> messageBoxRows() const;
 
     VirtualClock clock;
     ScriptedKeyboard keys{clock};
@@ -118,6 +121,14 @@ private:
     std::filesystem::path path_;
     std::filesystem::path previous_;
 };
+
+// The message box's inside holding only these texts, each at its row and
+// column, for comparing with messageBoxRows.
+struct PlacedText {
+    int row, column;
+    std::string text;
+};
+std::vector<std::string> messageBoxHolding(const std::vector<PlacedText>& texts);
 
 // A joke file text from clue and answer pairs, lines ending in CR LF.
 std::string jokeFileText(const std::vector<std::pair<std::string, std::string>>& jokes);
