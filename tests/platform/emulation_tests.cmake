@@ -39,3 +39,9 @@ add_executable(chortleon_window_tests
 pkg_check_modules(SDL2_FOR_TESTS REQUIRED IMPORTED_TARGET sdl2)
 target_link_libraries(chortleon_window_tests PRIVATE chortleon_platform GTest::gtest_main PkgConfig::SDL2_FOR_TESTS)
 gtest_discover_tests(chortleon_window_tests DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT SDL_VIDEODRIVER=offscreen)
+
+# The score save against a write() of the test's own that stops short or is
+# interrupted; kept apart so that no other test writes through it.
+add_executable(chortleon_interrupted_writes_tests platform/interrupted_writes_test.cpp)
+target_link_libraries(chortleon_interrupted_writes_tests PRIVATE chortleon_test_support GTest::gtest_main)
+gtest_discover_tests(chortleon_interrupted_writes_tests DISCOVERY_TIMEOUT 60)
