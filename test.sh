@@ -5,11 +5,12 @@
 # AddressSanitizer and UndefinedBehaviorSanitizer.
 # Beside tmux it installs the console fonts the window draws with, Xvfb,
 # xdotool and xwd for the window's end-to-end tests, and the terminal types
-# with direct colour that the terminal's 24-bit colours use.
+# with direct colour that the terminal's 24-bit colours use; and XTEST's
+# headers for the window benchmark's keys.
 set -euo pipefail
 root=$(cd "$(dirname "$0")" && pwd)
 build="$root/build"
 [ "${1:-}" = --sanitize ] && build="$root/build-sanitize"
-"$root/scripts/build.sh" "$@" tmux console-setup-linux psf-unifont groff-base desktop-file-utils xvfb xdotool x11-apps ncurses-term
+"$root/scripts/build.sh" "$@" tmux console-setup-linux psf-unifont groff-base desktop-file-utils xvfb xdotool x11-apps ncurses-term libxtst-dev
 cd "$build"
 ctest --output-on-failure --timeout 600 -j "$(nproc)"

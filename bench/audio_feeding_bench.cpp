@@ -11,8 +11,10 @@
 // the first block). Then the speaker goes off, the device closes once it has
 // played out, and one more block is played: its first-sample delay is the
 // device's resumption at the next sound. Figures are medians over several runs. SDL_AUDIODRIVER
-// picks SDL's driver as usual; with the disk driver and SDL_DISKAUDIOFILE set,
-// the written file is also searched for silence inside the sound.
+// picks SDL's driver as usual; with the disk driver, everything the device
+// plays is read through a named pipe of the bench's own (the driver empties
+// its file at each opening, and the device opens again for the last block),
+// and the first sound is searched for silence inside it.
 //
 //   chortleon_audio_feeding_bench [RUNS] [STALL_MS]
 // STALL_MS holds the driver's thread up that long every 100 ms, as a loaded
@@ -20,9 +22,10 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
+#include <filesystem>
+#include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
@@ -34,6 +37,7 @@
 #include "platform/system/library_diagnostics.h"
 #include "platform/system/process_cpu_time.h"
 #include "single_cycle_driver.h"
+#include "support/disk_device_pipe.h"
 
 namespace {
 
@@ -49,12 +53,16 @@ constexpr double watchStepSeconds = 0.0001;
 
 double bytesPerSecond() { return 1'000'000.0 / (256 - timeConstant); }
 
-// A tone that never takes the silence value, so silence in a recording of
-// the device's output can only be an underrun.
-std::vector<std::uint8_t> toneBytes() {
-    std::vector<std::uint8_t> bytes(blockBytes * blockCount);
+// Tones that never take the silence value, so silence in a recording of
+// the device's output can only be an underrun. The blocks played with the
+// device open lie in 0x40-0x7F; the block after it closed lies above the
+// silence value, so the first sound's end can be told in the recording.
+constexpr std::uint8_t firstToneLowest = 0x40, firstToneHighest = 0x7F, resumedToneLowest = 0xA0;
+
+std::vector<std::uint8_t> toneBytes(std::size_t count, std::uint8_t lowest) {
+    std::vector<std::uint8_t> bytes(count);
     for (std::size_t index = 0; index < bytes.size(); ++index)
-        bytes[index] = static_cast<std::uint8_t>(0x40 + (index * 3) % 64);
+        bytes[index] = static_cast<std::uint8_t>(lowest + (index * 3) % 64);
     return bytes;
 }
 
@@ -70,17 +78,48 @@ struct RunFigures {
     int deviceBufferFrames = 0;
 };
 
-// Silence between the first and last sounding byte of the disk driver's file.
-std::optional<double> silenceInsideDiskFile() {
+bool usesDiskDriver() {
     const char* driver = std::getenv("SDL_AUDIODRIVER");
-    const char* file = std::getenv("SDL_DISKAUDIOFILE");
-    if (driver == nullptr || file == nullptr || std::string(driver) != "disk") return std::nullopt;
-    std::ifstream in(file, std::ios::binary);
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    auto first = std::find_if(bytes.begin(), bytes.end(), [](std::uint8_t b) { return b != silence; });
-    auto last = std::find_if(bytes.rbegin(), bytes.rend(), [](std::uint8_t b) { return b != silence; }).base();
+    return driver != nullptr && std::string(driver) == "disk";
+}
+
+// Where the disk driver writes, for one output's life: a named pipe in a
+// folder of its own, named to SDL through SDL_DISKAUDIOFILE.
+class DeviceRecording {
+public:
+    DeviceRecording() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "chortleon-audio-bench-XXXXXX").string();
+        if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot make a folder for the device's pipe");
+        folder_ = pattern;
+        pipe_ = std::make_unique<testing_support::DiskDevicePipe>(folder_ / "device.raw");
+        setenv("SDL_DISKAUDIOFILE", pipe_->path().c_str(), 1);
+    }
+    ~DeviceRecording() {
+        pipe_.reset();
+        std::filesystem::remove_all(folder_);
+    }
+    DeviceRecording(const DeviceRecording&) = delete;
+    DeviceRecording& operator=(const DeviceRecording&) = delete;
+
+    // Everything the device played, over all its openings; once it has closed.
+    std::string played() { return pipe_->played(); }
+
+private:
+    std::filesystem::path folder_;
+    std::unique_ptr<testing_support::DiskDevicePipe> pipe_;
+};
+
+// Silence between the first and last byte of the first sound, as the device
+// played it; nothing when the first sound is not there.
+std::optional<double> silenceInsideFirstSound(const std::string& played) {
+    auto ofFirstSound = [](char byte) {
+        auto value = static_cast<std::uint8_t>(byte);
+        return value >= firstToneLowest && value <= firstToneHighest;
+    };
+    auto first = std::find_if(played.begin(), played.end(), ofFirstSound);
+    auto last = std::find_if(played.rbegin(), played.rend(), ofFirstSound).base();
     if (first >= last) return std::nullopt;
-    return static_cast<double>(std::count(first, last, silence));
+    return static_cast<double>(std::count(first, last, static_cast<char>(silence)));
 }
 
 // The wall time between terminal counts beyond the time the block's bytes
@@ -131,21 +170,22 @@ bool deviceClosed(SdlAudioOutput& sdl) {
 }
 
 // The delay to the first sample of a sound that starts with the device closed.
-std::optional<double> resumedFirstSampleMs(SdlAudioOutput& sdl, SingleCycleDriver& driver, const std::vector<std::uint8_t>& tone,
-                                           Clock& clock) {
+std::optional<double> resumedFirstSampleMs(SdlAudioOutput& sdl, SingleCycleDriver& driver,
+                                           const std::vector<std::uint8_t>& resumedTone, Clock& clock) {
     driver.writeDsp(0xD3);
     if (!deviceClosed(sdl)) return std::nullopt;
     driver.writeDsp(0xD1);
     double start = clock.steadySeconds();
     std::thread watcher = startWatcher(&sdl, start);
-    driver.play(std::vector<std::uint8_t>(tone.begin(), tone.begin() + blockBytes), timeConstant, blockBytes);
+    driver.play(resumedTone, timeConstant, blockBytes);
     watcher.join();
     double firstSampleAt = sdl.figures().firstSampleAt;
     if (firstSampleAt < 0) return std::nullopt;
     return (firstSampleAt - start) * 1000;
 }
 
-RunFigures playOnce(AudioOutput& output, const std::vector<std::uint8_t>& tone, double stallSeconds, std::FILE* errors) {
+RunFigures playOnce(AudioOutput& output, const std::vector<std::uint8_t>& tone, const std::vector<std::uint8_t>& resumedTone,
+                    double stallSeconds, std::FILE* errors) {
     auto* sdl = dynamic_cast<SdlAudioOutput*>(&output);
     StallingClock clock(stallSeconds);
     EmulatedPc pc(clock, output);
@@ -163,7 +203,7 @@ RunFigures playOnce(AudioOutput& output, const std::vector<std::uint8_t>& tone, 
     if (watcher.joinable()) watcher.join();
     SdlAudioFigures device = sdl != nullptr ? sdl->figures() : SdlAudioFigures{};
     RunFigures figures;
-    if (sdl != nullptr) figures.resumedFirstSampleMs = resumedFirstSampleMs(*sdl, driver, tone, clock);
+    if (sdl != nullptr) figures.resumedFirstSampleMs = resumedFirstSampleMs(*sdl, driver, resumedTone, clock);
     output.finishPlaying();
 
     figures.worstGapMs = worstGapMs(blockEnds);
@@ -245,19 +285,25 @@ int main(int argc, char** argv) {
     std::FILE* errors = silenceLibraryDiagnostics();
     int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : defaultRuns;
     double stallSeconds = argc > 2 ? std::atof(argv[2]) / 1000 : 0;
-    const std::vector<std::uint8_t> tone = toneBytes();
+    const std::vector<std::uint8_t> tone = toneBytes(blockBytes * blockCount, firstToneLowest);
+    const std::vector<std::uint8_t> resumedTone = toneBytes(blockBytes, resumedToneLowest);
     const char* requested = std::getenv("SDL_AUDIODRIVER");
 
     std::vector<RunFigures> queueRuns, callbackRuns, silentRuns;
     for (int run = 0; run < runs; ++run) {
         for (SdlFeeding feeding : {SdlFeeding::Queue, SdlFeeding::Callback}) {
-            SdlAudioOutput output({.feeding = feeding, .driver = {}});
-            RunFigures figures = playOnce(output, tone, stallSeconds, errors);
-            figures.silentBytesInFile = silenceInsideDiskFile();
+            std::optional<DeviceRecording> recording;
+            if (usesDiskDriver()) recording.emplace();
+            RunFigures figures;
+            {
+                SdlAudioOutput output({.feeding = feeding, .driver = {}});
+                figures = playOnce(output, tone, resumedTone, stallSeconds, errors);
+            }
+            if (recording) figures.silentBytesInFile = silenceInsideFirstSound(recording->played());
             (feeding == SdlFeeding::Queue ? queueRuns : callbackRuns).push_back(figures);
         }
         SilentAudioOutput silent;
-        silentRuns.push_back(playOnce(silent, tone, stallSeconds, errors));
+        silentRuns.push_back(playOnce(silent, tone, resumedTone, stallSeconds, errors));
     }
 
     const RunFigures& first = queueRuns.front();

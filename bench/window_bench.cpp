@@ -3,8 +3,11 @@
 // question and while the wheel spins, each as a share of one core, and how
 // long a key took to reach the window's pixels. The window logs each key it
 // reads and each frame it draws with the steady clock's time
-// (CHORTLEON_FRAME_LOG); a key's time is taken just before xdotool sends it,
-// so the figure holds xdotool's start, the X server and SDL as well.
+// (CHORTLEON_FRAME_LOG). The keys are sent through the XTEST extension on a
+// connection the bench holds open, and a key's time is taken just before it
+// is sent, so the figure holds the X server's delivery, SDL's event handling
+// and the game's drawing of the frame. For comparison the same keys are then
+// sent by starting xdotool once a key, whose start is most of that figure.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -18,6 +21,7 @@
 
 #include "e2e/xvfb_window.h"
 #include "support/headless_game.h"
+#include "xtest_keyboard.h"
 
 namespace {
 
@@ -71,9 +75,10 @@ CpuShare cpuShareFor(int pid, double seconds, const std::filesystem::path& log) 
 }
 
 // Seconds from just before the key is sent to the first frame after it.
-double keyToFrame(e2e::GameInWindow& game, const std::string& key, const std::filesystem::path& log) {
+template <class Sender>
+double keyToFrame(Sender& sender, const std::string& key, const std::filesystem::path& log) {
     double sent = steadyNow();
-    game.key(key);
+    sender.key(key);
     auto deadline = std::chrono::steady_clock::now() + frameTimeout;
     while (std::chrono::steady_clock::now() < deadline) {
         std::vector<double> frames = framesAfter(log, sent);
@@ -88,6 +93,15 @@ double median(std::vector<double> values) {
     return values.empty() ? 0 : values[values.size() / 2];
 }
 
+// A letter and its deletion, again and again, each timed to its frame.
+template <class Sender>
+void timeKeys(Sender& sender, const std::filesystem::path& log, std::vector<double>& latencies) {
+    for (int key = 0; key < timedKeys; ++key) {
+        latencies.push_back(keyToFrame(sender, key % 2 == 0 ? "a" : "BackSpace", log));
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));  // the next key apart from this frame
+    }
+}
+
 }  // namespace
 
 int main() {
@@ -95,7 +109,7 @@ int main() {
         std::printf("skipped: %s\n", missing.c_str());
         return 0;
     }
-    std::vector<double> questionShare, spinShare, spinFrames, latencies;
+    std::vector<double> questionShare, spinShare, spinFrames, latencies, xdotoolLatencies;
     for (int run = 0; run < runs; ++run) {
         e2e::XvfbServer server;
         testing_support::TemporaryFolder folder;
@@ -111,10 +125,13 @@ int main() {
         if (!game.waitFor("How many Players")) return 1;
         game.type("1");
         if (!game.waitFor("Name of Player 1")) return 1;
-        for (int key = 0; key < timedKeys; ++key) {
-            latencies.push_back(keyToFrame(game, key % 2 == 0 ? "a" : "BackSpace", log));
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));  // the next key apart from this frame
+        bench::XTestKeyboard keyboard(server.display());
+        if (!keyboard.usable()) {
+            std::printf("the X server has no XTEST extension\n");
+            return 1;
         }
+        timeKeys(keyboard, log, latencies);
+        timeKeys(game, log, xdotoolLatencies);
         game.type("al");
         game.key("Return");
         if (!game.waitFor("Is this question O.K?")) return 1;
@@ -125,13 +142,16 @@ int main() {
         spinShare.push_back(spin.share);
         spinFrames.push_back(static_cast<double>(spin.frames) / spinSeconds);
         std::printf("run %d: CPU at the sound question %.2f%%, while the wheel spins %.2f%% (%ld frames in %.1f s); "
-                    "key to frame median %.1f ms\n",
+                    "key to frame median %.2f ms (xdotool %.2f ms)\n",
                     run + 1, 100 * questionShare.back(), 100 * spinShare.back(), spin.frames, spinSeconds,
-                    1000 * median(std::vector<double>(latencies.end() - timedKeys, latencies.end())));
+                    1000 * median(std::vector<double>(latencies.end() - timedKeys, latencies.end())),
+                    1000 * median(std::vector<double>(xdotoolLatencies.end() - timedKeys, xdotoolLatencies.end())));
     }
     std::printf("median of %d runs, CPU of one core (all threads): sound question %.2f%%, wheel spinning %.2f%% "
                 "(%.0f frames a second)\n",
                 runs, 100 * median(questionShare), 100 * median(spinShare), median(spinFrames));
-    std::printf("key to frame over %zu keys: median %.1f ms, slowest %.1f ms\n", latencies.size(),
+    std::printf("key to frame over %zu keys sent through XTEST: median %.2f ms, slowest %.2f ms\n", latencies.size(),
                 1000 * median(latencies), 1000 * *std::max_element(latencies.begin(), latencies.end()));
+    std::printf("the same keys with an xdotool process each: median %.2f ms (%.1f times as long)\n",
+                1000 * median(xdotoolLatencies), median(xdotoolLatencies) / median(latencies));
 }

@@ -94,13 +94,15 @@ TEST(DspBlockClock, LateBytesMoveTheRestBackAndAHungryDeviceBringsThemForward) {
 
 TEST(DspBlockClock, StoppingForgetsTheBlockAndItsSound) {
     DspBlockClock clock;
-    clock.start(0, 8000, rate);
+    clock.start(0, 800, rate);
+    clock.handedOver(800);           // heard until 0.1 s
+    clock.start(0.02, 8000, rate);   // to be heard from 0.1 s on
     clock.handedOver(100);
     clock.stop();
     EXPECT_FALSE(clock.running());
     EXPECT_EQ(clock.bytesDue(0.5, 0), 0u) << "a stopped clock has nothing due";
-    clock.start(0.2, 800, rate);
-    EXPECT_EQ(clock.bytesDue(0.25, 0), 400u) << "the next block does not wait for the stopped one's sound";
+    clock.start(0.03, 800, rate);
+    EXPECT_EQ(clock.bytesDue(0.08, 0), 400u) << "the next block does not wait for the stopped ones' sound";
 }
 
 }  // namespace
