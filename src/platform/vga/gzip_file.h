@@ -14,7 +14,8 @@ struct FileBytes {
 };
 
 // Refuses a file that unpacks to more than largest bytes, so that a small
-// compressed file cannot fill the memory.
+// compressed file cannot fill the memory, and a packed file that ends before
+// its packed data does.
 FileBytes readPossiblyGzippedFile(const std::string& path, std::size_t largest);
 
 }  // namespace platform
