@@ -7,9 +7,9 @@
 #include <filesystem>
 #include <thread>
 
+#include "e2e/detached_terminal.h"
 #include "e2e/game_in_terminal.h"
 #include "e2e/shown_board.h"
-#include "sound/wave_bytes.h"
 #include "support/disk_device_pipe.h"
 
 namespace {
@@ -123,10 +123,7 @@ bool soundHasStarted(int pid) {
 // A sound of two minutes: Ctrl-C, SIGTERM and a hang-up still end the game
 // while the card plays it, long before it is over.
 TEST_F(SoundMessages, ALongSoundNeverHoldsOffCtrlCOrAHangUp) {
-    std::filesystem::create_directory(folder.path() / "wavs");
-    testing_support::WaveLayout layout;
-    layout.samples = testing_support::samplesOfLength(11025 * 120);
-    folder.write("wavs/hello.wav", testing_support::waveFileBytes(layout));
+    writeLongHelloSound();
     struct Case {
         const char* how;
         int status;
@@ -142,6 +139,34 @@ TEST_F(SoundMessages, ALongSoundNeverHoldsOffCtrlCOrAHangUp) {
             ::kill(terminal.programPid(), std::string(c.how) == "TERM" ? SIGTERM : SIGHUP);
         EXPECT_EQ(terminal.waitForExit(), c.status) << c.how << " during the sound";
         EXPECT_EQ(terminal.rowText(14).find("Y or N"), std::string::npos) << "the main screen is back after " << c.how;
+    }
+}
+
+// The terminal goes away and no hang-up signal comes, as when the session's
+// leader ignores SIGHUP and stays: reads find the end of the terminal, which
+// ends the game as a hang-up does, at a prompt and while a sound plays. The
+// processor time it takes to notice shows it does not spin on those reads.
+TEST_F(SoundMessages, ALostTerminalEndsTheGameAsAHangUpWithoutTheSignal) {
+    writeLongHelloSound();
+    struct Case {
+        const char* where;
+        const char* soundAnswer;  // nullptr: the terminal goes while the question waits
+    };
+    for (const Case& c : {Case{"at the sound question", nullptr}, Case{"during a long sound", "y"}}) {
+        DetachedTerminal terminal(binary, folder.path(), {{"BLASTER", cardSetting}, {"SDL_AUDIODRIVER", "dummy"}});
+        ASSERT_TRUE(terminal.waitForOutput("Sound")) << c.where;
+        terminal.type(" ");  // skips the typing out
+        ASSERT_TRUE(terminal.waitForOutput("Y or N")) << c.where;
+        if (c.soundAnswer) {
+            terminal.type(c.soundAnswer);
+            ASSERT_TRUE(soundHasStarted(terminal.programPid())) << c.where;
+        }
+        double cpuBefore = terminal.cpuSecondsSoFar();
+        terminal.close();
+        std::optional<DetachedTerminal::Ending> ending = terminal.waitForEnd();
+        ASSERT_TRUE(ending.has_value()) << "the game still runs " << c.where << " after its terminal went away";
+        EXPECT_EQ(ending->status, signalExitBase + SIGHUP) << c.where;
+        EXPECT_LT(ending->cpuSeconds - cpuBefore, 1.0) << "processor seconds spent after the terminal went, " << c.where;
     }
 }
 

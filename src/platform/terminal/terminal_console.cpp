@@ -58,11 +58,25 @@ double secondsToNextBlinkPhase() {
     return (std::floor(now / blinkPhaseSeconds) + 1) * blinkPhaseSeconds - now + pastPhaseStartSeconds;
 }
 
+enum class TerminalInputState { Nothing, MayBeWaiting, Gone };
+
+// A terminal that has gone away (hung up, or its other side closed) reads
+// as at an end, or fails with EIO, for ever after. No SIGHUP need come with
+// it: the hang-up goes to the session's leader, which may ignore it.
+bool terminalGone(short pollEvents) {
+    if ((pollEvents & (POLLHUP | POLLERR | POLLNVAL)) != 0) return true;
+    int waiting = 0;
+    return ioctl(STDIN_FILENO, FIONREAD, &waiting) != 0 || waiting == 0;
+}
+
 // Blocks until standard input has something to read, a signal arrives, or
-// the time runs out. False when the time ran out with nothing to read.
-bool idleUntilInput(const timespec& longest) {
+// the time runs out.
+TerminalInputState idleUntilInput(const timespec& longest) {
     pollfd input{STDIN_FILENO, POLLIN, 0};
-    return ppoll(&input, 1, &longest, nullptr) != 0;
+    int ready = ppoll(&input, 1, &longest, nullptr);
+    if (ready == 0) return TerminalInputState::Nothing;
+    if (ready < 0) return TerminalInputState::MayBeWaiting;  // a signal, to be looked at by the caller
+    return terminalGone(input.revents) ? TerminalInputState::Gone : TerminalInputState::MayBeWaiting;
 }
 
 // Cells compare as bytes: an animation presents the screen at every step.
@@ -184,6 +198,12 @@ struct TerminalConsole::Impl {
         if (pendingEndSignal != 0) interrupt(signalExitBase + pendingEndSignal);
     }
 
+    // A terminal that went away ends the game as its hang-up signal would.
+    bool inputMayBeWaitingAfter(TerminalInputState state) {
+        if (state == TerminalInputState::Gone) interrupt(signalExitBase + SIGHUP);
+        return state == TerminalInputState::MayBeWaiting;
+    }
+
     // ---- input
 
     void readPendingInput() {
@@ -250,8 +270,9 @@ struct TerminalConsole::Impl {
         endIfSignalled();
         if (!queuedKeys.empty() || maxSeconds <= 0) return;
         double seconds = blinkDrawnHere() ? std::min(maxSeconds, secondsToNextBlinkPhase()) : maxSeconds;
-        inputMayBeWaiting = idleUntilInput(timespecFromSeconds(seconds));
+        TerminalInputState state = idleUntilInput(timespecFromSeconds(seconds));
         endIfSignalled();
+        inputMayBeWaiting = inputMayBeWaitingAfter(state);
     }
 
     // Looks at the terminal only when it has something to read, so a sound
@@ -259,7 +280,7 @@ struct TerminalConsole::Impl {
     void endIfInterrupted() {
         if (restored()) return;
         endIfSignalled();
-        if (idleUntilInput(timespec{})) readPendingInput();
+        if (inputMayBeWaitingAfter(idleUntilInput(timespec{}))) readPendingInput();
     }
 
     // ---- output
@@ -295,8 +316,9 @@ struct TerminalConsole::Impl {
     void waitForLargeEnoughTerminal() {
         while (terminalTooSmall()) {
             showSizeNotice();
-            idleUntilInput(timespecFromSeconds(sizeNoticeRecheckMilliseconds / 1000.0));
+            TerminalInputState state = idleUntilInput(timespecFromSeconds(sizeNoticeRecheckMilliseconds / 1000.0));
             endIfSignalled();
+            inputMayBeWaitingAfter(state);
             readPendingInput();
             adoptTerminalSize();  // now and then even without a resize signal
         }
