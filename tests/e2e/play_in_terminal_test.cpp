@@ -60,7 +60,7 @@ TEST_F(GameInTerminal, AFailedSaveSaysWhyOnTheRestoredScreenAndEndsWithStatusOne
         const char* reason;
     };
     for (const Case& c : {Case{nullptr, "cannot replace scores.txt: Is a directory"},
-                          Case{"0", "scores.txt.new: File too large"}}) {
+                          Case{"0", "cannot write a new scores.txt: File too large"}}) {
         std::filesystem::remove_all(folder.path() / "scores.txt");
         if (c.limit == nullptr)
             std::filesystem::create_directory(folder.path() / "scores.txt");
