@@ -120,6 +120,7 @@ struct TerminalConsole::Impl {
     int boardLeft = 0;
     bool fullRedrawPending = true;
     bool lastSentHasBlink = false;
+    bool boardShown = false;
     int lastBlinkPhase = 0;
     std::deque<std::string> queuedKeys;
     CharacterAssembly characters;
@@ -218,17 +219,34 @@ struct TerminalConsole::Impl {
     }
 
     // Ctrl-Z: the terminal is given back and the game stops as any job does;
-    // when the shell's fg continues it, the board is drawn again whole, at
-    // whatever size the terminal has by then.
+    // when the shell's fg continues it, the terminal is taken back and the
+    // board drawn again whole at once, at whatever size the terminal has by
+    // then. A game started with the stop ignored does not stop; in a process
+    // group that no shell looks after the system discards the stop, and the
+    // game goes on at once as after fg, before a key can reach a terminal in
+    // its ordinary modes.
     void suspend() {
-        endwin();
         struct sigaction stopping {}, previous {};
+        if (sigaction(SIGTSTP, nullptr, &previous) == 0 && (previous.sa_flags & SA_SIGINFO) == 0 &&
+            previous.sa_handler == SIG_IGN)
+            return;
+        endwin();
         stopping.sa_handler = SIG_DFL;
         sigemptyset(&stopping.sa_mask);
         sigaction(SIGTSTP, &stopping, &previous);
         std::raise(SIGTSTP);
         sigaction(SIGTSTP, &previous, nullptr);
+        takeTerminalBack();
+    }
+
+    // The terminal library puts its modes and its screen back with its first
+    // update after endwin.
+    void takeTerminalBack() {
         adoptTerminalSize();
+        if (boardShown)
+            present(lastSent, ScreenChange::Drawn);
+        else
+            doupdate();
     }
 
     void applyPendingResize() {
@@ -380,6 +398,7 @@ struct TerminalConsole::Impl {
         wnoutrefresh(stdscr);
         doupdate();
         lastSent = cells;
+        boardShown = true;
         lastSentHasBlink = hasBlink;
         lastBlinkPhase = blinkPhase;
         fullRedrawPending = false;
