@@ -170,15 +170,24 @@ TEST_F(SoundMessages, ALostTerminalEndsTheGameAsAHangUpWithoutTheSignal) {
     }
 }
 
-TEST_F(GameInTerminal, ATerminalThatCannotPlaceTheCursorIsRefusedWithOneLine) {
+// The terminal library takes the size from LINES and COLUMNS when they are
+// set, over what the terminal says; a size it cannot hold is named.
+TEST_F(GameInTerminal, ATerminalThatCannotHoldTheBoardIsRefusedWithOneLine) {
     struct Case {
         const char* type;
+        std::map<std::string, std::string> environment;
         const char* message;
     };
-    for (const Case& c : {Case{"dumb", "chortleon: cannot use this terminal: TERM=dumb cannot place the cursor"},
-                          Case{"no-such-terminal", "is TERM set to a known terminal?"}}) {
-        TmuxTerminal terminal(binary, folder.path(), {}, c.type);
-        EXPECT_EQ(terminal.waitForExit(), 1) << c.type;
+    for (const Case& c :
+         {Case{"dumb", {}, "chortleon: cannot use this terminal: TERM=dumb cannot place the cursor"},
+          Case{"no-such-terminal", {}, "is TERM set to a known terminal?"},
+          Case{"tmux-256color", {{"LINES", "100000"}, {"COLUMNS", "100000"}},
+               "its size is taken from LINES=100000 and COLUMNS=100000, more than 2000 rows or columns; "
+               "unset them to take the terminal's own size"},
+          Case{"tmux-256color", {{"COLUMNS", "2001"}},
+               "its size is taken from COLUMNS=2001, more than 2000 rows or columns; unset it to take the terminal's own size"}}) {
+        TmuxTerminal terminal(binary, folder.path(), c.environment, c.type);
+        EXPECT_EQ(terminal.waitForExit(), 1) << c.message;
         std::string shown = shownRows(terminal, "");
         // Everything before the shell's note is the one line, wrapped as the window wraps it.
         std::string before = shown.substr(0, shown.find("exited:"));

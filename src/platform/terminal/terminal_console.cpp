@@ -131,6 +131,7 @@ struct TerminalConsole::Impl {
     Impl() {
         if (terminalTakenOver) throw std::logic_error("only one terminal console can run at a time");
         if (std::string problem = terminalTypeProblem(); !problem.empty()) throw std::runtime_error(problem);
+        if (std::string problem = terminalSizeProblem(); !problem.empty()) throw std::runtime_error(problem);
         std::setlocale(LC_ALL, "");
         saveTerminalModes();
         signalHandlers.install();
