@@ -7,7 +7,7 @@
 # xdotool and xwd for the window's end-to-end tests, and the terminal types
 # with direct colour that the terminal's 24-bit colours use.
 set -euo pipefail
-root=$(CDPATH= cd -P -- "$(dirname -- "$0")" && pwd -P)
+root=$(CDPATH='' cd -P -- "$(dirname -- "$0")" && pwd -P)
 build="$root/build"
 [ "${1:-}" = --sanitize ] && build="$root/build-sanitize"
 "$root/scripts/build.sh" "$@" tmux console-setup-linux psf-unifont groff-base desktop-file-utils xvfb xdotool x11-apps ncurses-term

@@ -201,9 +201,8 @@ struct TerminalConsole::Impl {
     }
 
     // A terminal that went away ends the game as its hang-up signal would.
-    bool inputMayBeWaitingAfter(TerminalInputState state) {
+    static void endIfGone(TerminalInputState state) {
         if (state == TerminalInputState::Gone) interrupt(signalExitBase + SIGHUP);
-        return state == TerminalInputState::MayBeWaiting;
     }
 
     // ---- input
@@ -227,17 +226,21 @@ struct TerminalConsole::Impl {
     // game goes on at once as after fg, before a key can reach a terminal in
     // its ordinary modes.
     void suspend() {
-        struct sigaction stopping {}, previous {};
-        if (sigaction(SIGTSTP, nullptr, &previous) == 0 && (previous.sa_flags & SA_SIGINFO) == 0 &&
-            previous.sa_handler == SIG_IGN)
-            return;
+        if (stopIgnored()) return;
         endwin();
+        struct sigaction stopping {}, previous {};
         stopping.sa_handler = SIG_DFL;
         sigemptyset(&stopping.sa_mask);
         sigaction(SIGTSTP, &stopping, &previous);
         std::raise(SIGTSTP);
         sigaction(SIGTSTP, &previous, nullptr);
         takeTerminalBack();
+    }
+
+    static bool stopIgnored() {
+        struct sigaction current {};
+        return sigaction(SIGTSTP, nullptr, &current) == 0 && (current.sa_flags & SA_SIGINFO) == 0 &&
+               current.sa_handler == SIG_IGN;
     }
 
     // The terminal library puts its modes and its screen back with its first
@@ -291,7 +294,8 @@ struct TerminalConsole::Impl {
         double seconds = blinkDrawnHere() ? std::min(maxSeconds, secondsToNextBlinkPhase()) : maxSeconds;
         TerminalInputState state = idleUntilInput(timespecFromSeconds(seconds));
         endIfSignalled();
-        inputMayBeWaiting = inputMayBeWaitingAfter(state);
+        endIfGone(state);
+        inputMayBeWaiting = state == TerminalInputState::MayBeWaiting;
     }
 
     // Looks at the terminal only when it has something to read, so a sound
@@ -299,7 +303,9 @@ struct TerminalConsole::Impl {
     void endIfInterrupted() {
         if (restored()) return;
         endIfSignalled();
-        if (inputMayBeWaitingAfter(idleUntilInput(timespec{}))) readPendingInput();
+        TerminalInputState state = idleUntilInput(timespec{});
+        endIfGone(state);
+        if (state == TerminalInputState::MayBeWaiting) readPendingInput();
     }
 
     // ---- output
@@ -337,7 +343,7 @@ struct TerminalConsole::Impl {
             showSizeNotice();
             TerminalInputState state = idleUntilInput(timespecFromSeconds(sizeNoticeRecheckMilliseconds / 1000.0));
             endIfSignalled();
-            inputMayBeWaitingAfter(state);
+            endIfGone(state);
             readPendingInput();
             adoptTerminalSize();  // now and then even without a resize signal
         }
