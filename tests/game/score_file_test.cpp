@@ -184,10 +184,13 @@ TEST(ScoreFileNames, EveryPlayerAndScoreSurvivesASave) {
 // No file can be opened: the limit of open files is the lowest free one.
 TEST(ScoreFileSaving, AFailedSaveLeavesTheOldFileWhole) {
     TemporaryFolder folder;
-    folder.write("scores.txt", " 1 \r\nOld\r\n 5 \r\n");
     game::GameState game = game::newGameState();
     game.players.playerCount = 1;
     game.players.playerNames[1] = "New";
+    // A save that works comes first: a sanitizer build checks the type of
+    // each call's object once, through a pipe, which the limit would refuse.
+    ASSERT_TRUE(saveToHostFiles(game).done());
+    folder.write("scores.txt", " 1 \r\nOld\r\n 5 \r\n");
     rlimit previous{};
     ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &previous), 0);
     int lowestFree = dup(STDERR_FILENO);
