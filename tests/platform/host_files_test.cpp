@@ -90,25 +90,30 @@ TEST(HostFilesReplacing, NoLinkIsFollowed) {
 // kept while it is fresh, and only once it is old enough to be a leftover of
 // a killed save is it cleared. Names not of a save's own are never touched.
 TEST(HostFilesReplacing, OnlyStaleTemporariesOfSavesAreCleared) {
+    enum class Kind { File, DanglingLink, Folder };
     struct Case {
         const char* name;
-        bool link;  // a dangling link instead of a file
+        Kind kind;
         bool stale;
         bool cleared;
     };
-    for (const Case& c : {Case{"scores.txt.4242.0.new", false, false, false}, Case{"scores.txt.4242.0.new", false, true, true},
-                          Case{"scores.txt.4242.17.new", true, true, true}, Case{"scores.txt.new", false, false, false},
-                          Case{"scores.txt.new", false, true, true}, Case{"scores.txt.4242.new", false, true, false},
-                          Case{"scores.txt.x.0.new", false, true, false}, Case{"scores.txt.bak", false, true, false},
-                          Case{"jokes.dat.1.0.new", false, true, false}, Case{"scores.txt.1.0.new.old", false, true, false}}) {
+    for (const Case& c : {Case{"scores.txt.4242.0.new", Kind::File, false, false},
+                          Case{"scores.txt.4242.0.new", Kind::File, true, true},
+                          Case{"scores.txt.4242.17.new", Kind::DanglingLink, true, true},
+                          Case{"scores.txt.4242.3.new", Kind::Folder, true, false},
+                          Case{"scores.txt.new", Kind::File, false, false}, Case{"scores.txt.new", Kind::File, true, true},
+                          Case{"scores.txt.4242.new", Kind::File, true, false},
+                          Case{"scores.txt.x.0.new", Kind::File, true, false}, Case{"scores.txt.bak", Kind::File, true, false},
+                          Case{"jokes.dat.1.0.new", Kind::File, true, false},
+                          Case{"scores.txt.1.0.new.old", Kind::File, true, false}}) {
         GameFolder game;
         fs::path planted = game.folder.path() / "game" / c.name;
-        if (c.link)
-            fs::create_symlink(game.folder.path() / "missing.txt", planted);
-        else
-            game.folder.write(std::string("game/") + c.name, "another game's scores");
+        if (c.kind == Kind::File) game.folder.write(std::string("game/") + c.name, "another game's scores");
+        if (c.kind == Kind::DanglingLink) fs::create_symlink(game.folder.path() / "missing.txt", planted);
+        if (c.kind == Kind::Folder) fs::create_directory(planted);
         if (c.stale) makeOlder(planted, anHourAgo);
-        std::string what = std::string(c.name) + (c.link ? " (link)" : "") + (c.stale ? " stale" : " fresh");
+        std::string what = std::string(c.name) + " of kind " + std::to_string(static_cast<int>(c.kind)) +
+                           (c.stale ? ", stale" : ", fresh");
         EXPECT_TRUE(game.files.replaceWhole("game/scores.txt", newScores).done()) << what;
         EXPECT_EQ(game.folder.read("game/scores.txt"), newScores) << what;
         EXPECT_EQ(fs::exists(fs::symlink_status(planted)), !c.cleared) << what;

@@ -115,16 +115,20 @@ bool isTemporaryName(std::string_view fileName, std::string_view name) {
     return dot != std::string_view::npos && allDigits(middle.substr(0, dot)) && allDigits(middle.substr(dot + 1));
 }
 
-bool isStale(const struct stat& status) {
-    return !S_ISDIR(status.st_mode) && std::time(nullptr) - status.st_mtime > staleTemporarySeconds;
+bool isStale(const struct stat& status) { return std::time(nullptr) - status.st_mtime > staleTemporarySeconds; }
+
+// The folder of a host path, as a name that opens it.
+std::string openableFolderOf(const std::string& path) {
+    std::string folder = folderOf(path);
+    return folder.empty() ? "." : folder;
 }
 
 // Clears the temporaries of killed saves. Another game's save in progress
-// is left be, and a link goes itself, never what it points at.
+// is left be, a link goes itself, never what it points at, and a folder of
+// such a name stays, as unlinking never takes one.
 void removeStaleTemporaries(const std::string& path) {
-    std::string folder = folderOf(path);
-    std::string fileName = folder.empty() ? path : path.substr(folder.size() + 1);
-    DIR* entries = ::opendir(folder.empty() ? "." : folder.c_str());
+    std::string fileName = path.substr(path.rfind('/') + 1);
+    DIR* entries = ::opendir(openableFolderOf(path).c_str());
     if (entries == nullptr) return;
     int folderDescriptor = ::dirfd(entries);
     while (const dirent* entry = ::readdir(entries)) {
@@ -150,8 +154,7 @@ int createTemporary(const std::string& path, std::string& temporary) {
 // So that the rename itself survives a crash of the machine; a folder that
 // cannot be synced costs nothing but that.
 void syncFolderOf(const std::string& path) {
-    std::string folder = folderOf(path);
-    int descriptor = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    int descriptor = ::open(openableFolderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (descriptor < 0) return;
     ::fsync(descriptor);
     ::close(descriptor);
