@@ -383,7 +383,7 @@ struct TerminalConsole::Impl {
     void present(const ScreenCells& cells, ScreenChange change) {
         if (restored()) return;
         endIfSignalled();
-        endIfGone(idleUntilInput(timespec{}));  // an animation reads no keys, yet ends as soon
+        endIfGone(idleUntilInput(timespec{}));  // so an animation, which reads no keys, ends too
         applyPendingResize();
         if (terminalTooSmall()) waitForLargeEnoughTerminal();
         if (nothingToRedraw(cells, change)) return;
