@@ -5,6 +5,6 @@
 # jokes.dat, wavs/ and scores.txt from one play to the next. Arguments go
 # to the game (./play.sh --help).
 set -euo pipefail
-root=$(cd "$(dirname "$0")" && pwd)
+root=$(CDPATH='' cd -P -- "$(dirname -- "$0")" && pwd -P)
 "$root/scripts/build.sh" --game
 exec "$root/build-play/chortleon-launcher" "$@"

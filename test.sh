@@ -8,7 +8,7 @@
 # with direct colour that the terminal's 24-bit colours use; and XTEST's
 # headers for the window benchmark's keys.
 set -euo pipefail
-root=$(cd "$(dirname "$0")" && pwd)
+root=$(CDPATH='' cd -P -- "$(dirname -- "$0")" && pwd -P)
 build="$root/build"
 [ "${1:-}" = --sanitize ] && build="$root/build-sanitize"
 "$root/scripts/build.sh" "$@" tmux console-setup-linux psf-unifont groff-base desktop-file-utils xvfb xdotool x11-apps ncurses-term libxtst-dev

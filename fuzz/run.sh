@@ -11,7 +11,7 @@
 # FUZZ_JOBS sets how many targets run at once (the machine's cores, at most
 # 8, by default); FUZZ_RUNS stops each target after that many executions.
 set -euo pipefail
-root=$(cd "$(dirname "$0")/.." && pwd)
+root=$(CDPATH='' cd -P -- "$(dirname -- "$0")/.." && pwd -P)
 seconds=${1:?usage: fuzz/run.sh SECONDS [NAME...]}
 shift
 "$root/scripts/ensure-packages.sh" cmake ninja-build clang libclang-rt-14-dev pkg-config libncurses-dev libsdl2-dev zlib1g-dev

@@ -9,7 +9,7 @@
 #                                     build's output shows only when it fails
 # The Debian packages named are installed too when missing.
 set -euo pipefail
-root=$(cd "$(dirname "$0")/.." && pwd)
+root=$(CDPATH='' cd -P -- "$(dirname -- "$0")/.." && pwd -P)
 build="$root/build"
 packages=(cmake ninja-build g++ pkg-config libncurses-dev libsdl2-dev zlib1g-dev)
 options=()

@@ -10,7 +10,7 @@
 #      gone, and that the game wrote nothing outside the player's game folder.
 # Exits with 0 only when every step worked.
 set -euo pipefail
-root=$(cd "$(dirname "$0")/.." && pwd)
+root=$(CDPATH='' cd -P -- "$(dirname -- "$0")/.." && pwd -P)
 build="$root/build-deb"
 if [ "$(id -u)" -ne 0 ]; then
   echo "try-deb.sh installs and removes a package: run it as root" >&2

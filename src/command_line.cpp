@@ -1,6 +1,8 @@
 #include "command_line.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <vector>
 
 #include "base/version.h"
@@ -9,6 +11,7 @@ namespace command_line {
 namespace {
 
 constexpr int shownStatus = 0;
+constexpr int unwritableAnswerStatus = 1;
 constexpr int wrongCommandLineStatus = 2;
 
 constexpr std::string_view usageText =
@@ -56,14 +59,25 @@ Environment:
 Exit status:
   0      the game was quit, or the help or version shown
   1      no usable terminal or window, an unreadable joke file, a sound
-         card that does not answer, or scores that could not be saved
+         card that does not answer, scores that could not be saved, or
+         the help or version that could not be written
   2      a wrong command line
   130    Ctrl-C; 128+N for the end by signal N
 )";
 
-void print(std::FILE* stream, const std::string& text) {
-    std::fputs(text.c_str(), stream);
-    std::fflush(stream);
+// False when the text could not be written whole.
+bool print(std::FILE* stream, const std::string& text) {
+    bool written = std::fputs(text.c_str(), stream) != EOF;
+    return std::fflush(stream) == 0 && written && !std::ferror(stream);
+}
+
+// An answer that never reached its reader (a full disk, a closed pipe) is
+// a failure, as with the coreutils; standard error is told why.
+int shownOnStandardOutput(const std::string& text, const char* what) {
+    if (print(stdout, text)) return shownStatus;
+    int error = errno;
+    std::fprintf(stderr, "chortleon: cannot write the %s: %s\n", what, std::strerror(error));
+    return unwritableAnswerStatus;
 }
 
 }  // namespace
@@ -92,12 +106,8 @@ std::string version() { return std::string("chortleon ") + CHORTLEON_VERSION + "
 
 std::optional<int> answerWithoutPlaying(Request request) {
     switch (request) {
-        case Request::ShowHelp:
-            print(stdout, help());
-            return shownStatus;
-        case Request::ShowVersion:
-            print(stdout, version());
-            return shownStatus;
+        case Request::ShowHelp: return shownOnStandardOutput(help(), "help");
+        case Request::ShowVersion: return shownOnStandardOutput(version(), "version");
         case Request::Wrong:
             print(stderr, usage());
             return wrongCommandLineStatus;

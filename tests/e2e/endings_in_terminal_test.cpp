@@ -7,9 +7,9 @@
 #include <filesystem>
 #include <thread>
 
+#include "e2e/detached_terminal.h"
 #include "e2e/game_in_terminal.h"
 #include "e2e/shown_board.h"
-#include "sound/wave_bytes.h"
 #include "support/disk_device_pipe.h"
 
 namespace {
@@ -123,10 +123,7 @@ bool soundHasStarted(int pid) {
 // A sound of two minutes: Ctrl-C, SIGTERM and a hang-up still end the game
 // while the card plays it, long before it is over.
 TEST_F(SoundMessages, ALongSoundNeverHoldsOffCtrlCOrAHangUp) {
-    std::filesystem::create_directory(folder.path() / "wavs");
-    testing_support::WaveLayout layout;
-    layout.samples = testing_support::samplesOfLength(11025 * 120);
-    folder.write("wavs/hello.wav", testing_support::waveFileBytes(layout));
+    writeLongHelloSound();
     struct Case {
         const char* how;
         int status;
@@ -145,15 +142,52 @@ TEST_F(SoundMessages, ALongSoundNeverHoldsOffCtrlCOrAHangUp) {
     }
 }
 
-TEST_F(GameInTerminal, ATerminalThatCannotPlaceTheCursorIsRefusedWithOneLine) {
+// The terminal goes away and no hang-up signal comes, as when the session's
+// leader ignores SIGHUP and stays: reads find the end of the terminal, which
+// ends the game as a hang-up does, at a prompt and while a sound plays. The
+// processor time it takes to notice shows it does not spin on those reads.
+TEST_F(SoundMessages, ALostTerminalEndsTheGameAsAHangUpWithoutTheSignal) {
+    writeLongHelloSound();
+    struct Case {
+        const char* where;
+        const char* soundAnswer;  // nullptr: the terminal goes while the question waits
+    };
+    for (const Case& c : {Case{"at the sound question", nullptr}, Case{"during a long sound", "y"}}) {
+        DetachedTerminal terminal(binary, folder.path(), {{"BLASTER", cardSetting}, {"SDL_AUDIODRIVER", "dummy"}});
+        ASSERT_TRUE(terminal.waitForOutput("Sound")) << c.where;
+        terminal.type(" ");  // skips the typing out
+        ASSERT_TRUE(terminal.waitForOutput("Y or N")) << c.where;
+        if (c.soundAnswer) {
+            terminal.type(c.soundAnswer);
+            ASSERT_TRUE(soundHasStarted(terminal.programPid())) << c.where;
+        }
+        double cpuBefore = terminal.cpuSecondsSoFar();
+        terminal.close();
+        std::optional<DetachedTerminal::Ending> ending = terminal.waitForEnd();
+        ASSERT_TRUE(ending.has_value()) << "the game still runs " << c.where << " after its terminal went away";
+        EXPECT_EQ(ending->status, signalExitBase + SIGHUP) << c.where;
+        EXPECT_LT(ending->cpuSeconds - cpuBefore, 1.0) << "processor seconds spent after the terminal went, " << c.where;
+    }
+}
+
+// The terminal library takes the size from LINES and COLUMNS when they are
+// set, over what the terminal says; a size it cannot hold is named.
+TEST_F(GameInTerminal, ATerminalThatCannotHoldTheBoardIsRefusedWithOneLine) {
     struct Case {
         const char* type;
+        std::map<std::string, std::string> environment;
         const char* message;
     };
-    for (const Case& c : {Case{"dumb", "chortleon: cannot use this terminal: TERM=dumb cannot place the cursor"},
-                          Case{"no-such-terminal", "is TERM set to a known terminal?"}}) {
-        TmuxTerminal terminal(binary, folder.path(), {}, c.type);
-        EXPECT_EQ(terminal.waitForExit(), 1) << c.type;
+    for (const Case& c :
+         {Case{"dumb", {}, "chortleon: cannot use this terminal: TERM=dumb cannot place the cursor"},
+          Case{"no-such-terminal", {}, "is TERM set to a known terminal?"},
+          Case{"tmux-256color", {{"LINES", "100000"}, {"COLUMNS", "100000"}},
+               "its size is taken from LINES=100000 and COLUMNS=100000, more than 2000 rows or columns; "
+               "unset them to take the terminal's own size"},
+          Case{"tmux-256color", {{"COLUMNS", "2001"}},
+               "its size is taken from COLUMNS=2001, more than 2000 rows or columns; unset it to take the terminal's own size"}}) {
+        TmuxTerminal terminal(binary, folder.path(), c.environment, c.type);
+        EXPECT_EQ(terminal.waitForExit(), 1) << c.message;
         std::string shown = shownRows(terminal, "");
         // Everything before the shell's note is the one line, wrapped as the window wraps it.
         std::string before = shown.substr(0, shown.find("exited:"));

@@ -1,12 +1,16 @@
 #include "e2e/game_in_terminal.h"
 
+#include <filesystem>
 #include <map>
 #include <utility>
+
+#include "sound/wave_bytes.h"
 
 namespace e2e {
 namespace {
 
 constexpr int jokesInTheFile = 604;
+constexpr int longSoundSamples = 11025 * 120;  // two minutes
 
 }  // namespace
 
@@ -15,6 +19,13 @@ GameInTerminal::GameInTerminal() { writeJokes("What do you call a sleeping bull?
 void GameInTerminal::writeJokes(const std::string& clue, const std::string& answer) {
     std::vector<std::pair<std::string, std::string>> jokes(jokesInTheFile, {clue, answer});
     folder.write("jokes.dat", testing_support::jokeFileText(jokes));
+}
+
+void GameInTerminal::writeLongHelloSound() {
+    std::filesystem::create_directory(folder.path() / "wavs");
+    testing_support::WaveLayout layout;
+    layout.samples = testing_support::samplesOfLength(longSoundSamples);
+    folder.write("wavs/hello.wav", testing_support::waveFileBytes(layout));
 }
 
 std::unique_ptr<TmuxTerminal> GameInTerminal::start() {

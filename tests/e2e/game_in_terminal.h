@@ -21,6 +21,9 @@ struct GameInTerminal : ::testing::Test {
     GameInTerminal();
     // Writes a joke file in which every draw finds this joke.
     void writeJokes(const std::string& clue, const std::string& answer);
+    // Gives the folder a wavs/ whose hello, the sound after answering the
+    // sound question with y, lasts two minutes; no other sound is there.
+    void writeLongHelloSound();
     // The game in its folder, with the card set.
     std::unique_ptr<TmuxTerminal> start();
     testing_support::TemporaryFolder folder;

@@ -2,7 +2,11 @@
 // scores saved, read back and refused a place on disc.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <thread>
 
 #include "e2e/game_in_terminal.h"
 #include "e2e/shown_board.h"
@@ -60,7 +64,7 @@ TEST_F(GameInTerminal, AFailedSaveSaysWhyOnTheRestoredScreenAndEndsWithStatusOne
         const char* reason;
     };
     for (const Case& c : {Case{nullptr, "cannot replace scores.txt: Is a directory"},
-                          Case{"0", "scores.txt.new: File too large"}}) {
+                          Case{"0", "cannot write a new scores.txt: File too large"}}) {
         std::filesystem::remove_all(folder.path() / "scores.txt");
         if (c.limit == nullptr)
             std::filesystem::create_directory(folder.path() / "scores.txt");
@@ -123,6 +127,73 @@ TEST_F(GameInTerminal, CtrlZStopsTheGameAndFgBringsTheBoardBackWhole) {
     terminal.type("echo game ended with $?");
     terminal.sendKey("Enter");
     EXPECT_TRUE(terminal.waitFor("game ended with 130"));
+}
+
+// Where the stop cannot happen, Ctrl-Z leaves the game where it was, still
+// reading keys one by one: its signal ignored from the start (here by the
+// shell's trap, which its commands inherit) or, below, discarded.
+TEST_F(GameInTerminal, CtrlZWithItsStopIgnoredLeavesTheGamePlaying) {
+    TmuxTerminal terminal("exec bash --norc --noprofile -i", folder.path(),
+                          {{"BLASTER", cardSetting}, {"PS1", "shell> "}});
+    ASSERT_TRUE(terminal.waitFor("shell>"));
+    for (const std::string& line : {std::string("trap '' TSTP"), binary}) {
+        terminal.type(line);
+        terminal.sendKey("Enter");
+    }
+    answerSoundQuestion(terminal, "n");
+    ASSERT_TRUE(terminal.waitFor("How many Players"));
+    terminal.sendKey("C-z");
+    terminal.type("1");
+    EXPECT_TRUE(terminal.waitFor("Name of Player")) << "the game still takes keys";
+    EXPECT_TRUE(terminal.alternateScreenOn());
+    EXPECT_FALSE(terminal.shows("Stopped"));
+}
+
+// Whether the bytes come in the file in this order, each after the one
+// before; waits for them until the time runs out.
+bool waitForInOrder(const std::filesystem::path& file, const std::vector<std::string>& pieces,
+                    std::chrono::milliseconds timeout = std::chrono::seconds(15)) {
+    auto deadline = std::chrono::steady_clock::now() + timeout;
+    do {
+        std::ifstream in(file, std::ios::binary);
+        std::stringstream bytes;
+        bytes << in.rdbuf();
+        std::string written = bytes.str();
+        std::size_t at = 0;
+        bool all = true;
+        for (const std::string& piece : pieces) {
+            at = written.find(piece, at);
+            if (at == std::string::npos) {
+                all = false;
+                break;
+            }
+            at += piece.size();
+        }
+        if (all) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    } while (std::chrono::steady_clock::now() < deadline);
+    return false;
+}
+
+// The game run straight from tmux's shell, which has no job control, is in a
+// process group no shell looks after, where the system discards a stop. The
+// terminal comes back to the game at once, in a long sound too, which reads
+// no keys: Ctrl-\\ typed then is a key, not the quit signal of a terminal in
+// its ordinary modes.
+TEST_F(GameInTerminal, CtrlZWhoseStopIsDiscardedTakesTheTerminalBackAtOnce) {
+    writeLongHelloSound();
+    TmuxTerminal terminal(binary, folder.path(), {{"BLASTER", cardSetting}, {"SDL_AUDIODRIVER", "dummy"}});
+    std::filesystem::path written = folder.path() / "written.bin";
+    terminal.pipeOutputTo(written);
+    reachSoundQuestion(terminal);
+    terminal.sendKey("y");
+    terminal.sendKey("C-z");
+    const std::string leaveOwnScreen = "\x1b[?1049l", enterOwnScreen = "\x1b[?1049h";
+    ASSERT_TRUE(waitForInOrder(written, {leaveOwnScreen, enterOwnScreen})) << "the game's screen given up and taken back";
+    EXPECT_TRUE(terminal.alternateScreenOn());
+    terminal.sendKeys({"C-\\"});
+    terminal.sendKey("C-c");
+    EXPECT_EQ(terminal.waitForExit(), signalExitBase + SIGINT) << "Ctrl-\\ read as a key and Ctrl-C as the game's own";
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "e2e/tmux_terminal.h"
 
+#include "e2e/sanitizer_reports.h"
 #include "e2e/shell_commands.h"
 
 #include <gtest/gtest.h>
@@ -60,36 +61,6 @@ bool processEnded(int pid) {
     return state == "Z";
 }
 
-#ifdef CHORTLEON_SANITIZER_REPORTS
-// In a sanitizer build the program's reports go to files named after the
-// terminal, where the test reads them; on the screen they would be lost.
-// A report also makes the program end with a status no test expects.
-std::filesystem::path sanitizerReportPrefix(const std::string& socket) {
-    std::filesystem::path folder = CHORTLEON_SANITIZER_REPORTS;
-    std::filesystem::create_directories(folder);
-    return folder / socket;
-}
-
-std::string sanitizerExports(const std::string& socket) {
-    std::string logPath = sanitizerReportPrefix(socket).string();
-    return "export ASAN_OPTIONS=log_path=" + logPath + ":exitcode=86 UBSAN_OPTIONS=log_path=" + logPath +
-           ":print_stacktrace=1:halt_on_error=1 LSAN_OPTIONS=print_suppressions=0:suppressions=" CHORTLEON_LEAK_SUPPRESSIONS "; ";
-}
-
-void failOnSanitizerReports(const std::string& socket) {
-    std::filesystem::path prefix = sanitizerReportPrefix(socket);
-    for (const auto& entry : std::filesystem::directory_iterator(prefix.parent_path())) {
-        if (entry.path().filename().string().rfind(prefix.filename().string() + ".", 0) != 0) continue;
-        std::ifstream report(entry.path());
-        std::stringstream text;
-        text << report.rdbuf();
-        ADD_FAILURE() << "the program in the terminal reported (" << entry.path().string() << "):\n" << text.str();
-    }
-}
-#else
-std::string sanitizerExports(const std::string&) { return {}; }
-void failOnSanitizerReports(const std::string&) {}
-#endif
 
 }  // namespace
 

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <filesystem>
+#include <iterator>
 
 #include "support/endless_file.h"
 #include "support/round_fixture.h"
@@ -177,14 +181,26 @@ TEST(ScoreFileNames, EveryPlayerAndScoreSurvivesASave) {
     }
 }
 
+// No file can be opened: the limit of open files is the lowest free one.
 TEST(ScoreFileSaving, AFailedSaveLeavesTheOldFileWhole) {
     TemporaryFolder folder;
-    folder.write("scores.txt", " 1 \r\nOld\r\n 5 \r\n");
-    std::filesystem::create_directory(folder.path() / "scores.txt.new");  // the new file cannot be made
     game::GameState game = game::newGameState();
     game.players.playerCount = 1;
     game.players.playerNames[1] = "New";
-    EXPECT_EQ(saveToHostFiles(game).failure, "cannot create scores.txt.new: File exists");
+    // A save that works comes first: a sanitizer build checks the type of
+    // each call's object once, through a pipe, which the limit would refuse.
+    ASSERT_TRUE(saveToHostFiles(game).done());
+    folder.write("scores.txt", " 1 \r\nOld\r\n 5 \r\n");
+    rlimit previous{};
+    ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &previous), 0);
+    int lowestFree = dup(STDERR_FILENO);
+    close(lowestFree);
+    rlimit none = previous;
+    none.rlim_cur = static_cast<rlim_t>(lowestFree);
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &none), 0);
+    platform::ReplaceOutcome outcome = saveToHostFiles(game);
+    setrlimit(RLIMIT_NOFILE, &previous);
+    EXPECT_EQ(outcome.failure, "cannot make a new scores.txt: Too many open files");
     EXPECT_EQ(folder.read("scores.txt"), " 1 \r\nOld\r\n 5 \r\n");
 }
 
@@ -196,7 +212,8 @@ TEST(ScoreFileSaving, AFolderWhereTheFileShouldGoIsTheReason) {
     game.players.playerNames[1] = "New";
     EXPECT_EQ(saveToHostFiles(game).failure, "cannot replace scores.txt: Is a directory");
     EXPECT_TRUE(std::filesystem::is_directory(folder.path() / "scores.txt"));
-    EXPECT_FALSE(folder.exists("scores.txt.new")) << "no half-written file is left behind";
+    auto entries = std::filesystem::directory_iterator(folder.path());
+    EXPECT_EQ(std::distance(entries, std::filesystem::directory_iterator()), 1) << "no half-written file is left behind";
 }
 
 struct StartWithScoreFile : ::testing::Test {

@@ -40,7 +40,8 @@ launch() {
   while [ "$1" != -- ]; do variables+=("$1"); shift; done
   shift
   status=0
-  (cd "$work" && env -i PATH="$PATH" "${variables[@]}" "$launcher" "$@") > "$work/out" 2> "$work/err" || status=$?
+  # A launcher that hangs is stopped, and its status tells so (124).
+  (cd "$work" && env -i PATH="$PATH" "${variables[@]}" timeout 20 "$launcher" "$@") > "$work/out" 2> "$work/err" || status=$?
   out=$(cat "$work/out")
   err=$(cat "$work/err")
 }
@@ -118,6 +119,49 @@ BLASTER=unset"
       expect_equal "$arguments" "$out" "$expected"
     done
     [ ! -e "$home/.local" ] || fail "the game folder was made"
+    ;;
+  leaves_what_is_not_a_plain_file_alone)
+    # Planted in a folder filled before: the launcher never reads anything but
+    # a plain file, and never writes through a link, even where cp would
+    # (POSIXLY_CORRECT makes GNU cp write through a dangling one).
+    outside="$root/outside"
+    while IFS='|' read -r what name kept; do
+      rm -rf "$default_folder" "$outside"
+      launch HOME="$home" --
+      rm -f "$default_folder/$name"
+      case $what in
+        fifo) mkfifo "$default_folder/$name" ;;
+        link) ln -s "$outside" "$default_folder/$name" ;;
+      esac
+      [ "$name" != .shipped-jokes.sha256 ] || rm "$default_folder/jokes.dat"
+      launch HOME="$home" POSIXLY_CORRECT=1 --
+      expect_equal "$what as $name: status" "$status" 0
+      expect_equal "$what as $name: errors" "$err" ""
+      expect_equal "$what as $name: the game's folder" "$(head -n 1 <<< "$out")" "folder=$default_folder"
+      [ ! -e "$outside" ] || fail "$what as $name: written through to $outside"
+      if [ "$kept" = kept ]; then
+        [ "$what" != fifo ] || [ -p "$default_folder/$name" ] || fail "$what as $name: not kept"
+        [ "$what" != link ] || [ -L "$default_folder/$name" ] || fail "$what as $name: not kept"
+      else
+        [ -f "$default_folder/$name" ] && [ ! -L "$default_folder/$name" ] || fail "$what as $name: not made a plain file"
+      fi
+    done <<'CASES'
+fifo|jokes.dat|kept
+link|jokes.dat|kept
+link|wavs/one.wav|kept
+link|.shipped-jokes.sha256|replaced
+CASES
+    ;;
+  a_folder_that_cannot_be_made_says_why_in_one_line)
+    # Under a plain file, where no one can make a folder, root included.
+    launch CHORTLEON_HOME="$root/game/folder" --
+    expect_equal "status" "$status" 1
+    expect_equal "one line" "$(wc -l <<< "$err")" 1
+    case $err in
+      "chortleon: "*"$root/game/folder"*) ;;
+      *) fail "the line names neither the game nor the folder: [$err]" ;;
+    esac
+    expect_equal "the game was not started" "$out" ""
     ;;
   *)
     fail "no case $case_name"

@@ -3,13 +3,20 @@
 #
 #   cmake -DPROGRAM=<path> -DARGUMENTS=<a,b> -DSTATUS=<n>
 #         [-DSTDOUT_LINES=<n>] [-DSTDOUT_FIRST=<line>]
-#         [-DSTDERR_LINES=<n>] [-DSTDERR_FIRST=<line>] -P check_answer.cmake
+#         [-DSTDERR_LINES=<n>] [-DSTDERR_FIRST=<line>] [-DSTDOUT_TO=<file>] -P check_answer.cmake
 #
-# A stream's line count and first line are checked when given.
+# A stream's line count and first line are checked when given. With
+# STDOUT_TO, standard output goes to that file (/dev/full, say) instead.
 
 string(REPLACE "," ";" ARGUMENTS "${ARGUMENTS}")
-execute_process(COMMAND ${PROGRAM} ${ARGUMENTS}
-  INPUT_FILE /dev/null OUTPUT_VARIABLE stdout ERROR_VARIABLE stderr RESULT_VARIABLE status)
+if(DEFINED STDOUT_TO)
+  execute_process(COMMAND ${PROGRAM} ${ARGUMENTS}
+    INPUT_FILE /dev/null OUTPUT_FILE ${STDOUT_TO} ERROR_VARIABLE stderr RESULT_VARIABLE status)
+  set(stdout "")
+else()
+  execute_process(COMMAND ${PROGRAM} ${ARGUMENTS}
+    INPUT_FILE /dev/null OUTPUT_VARIABLE stdout ERROR_VARIABLE stderr RESULT_VARIABLE status)
+endif()
 
 set(faults "")
 if(NOT status STREQUAL STATUS)

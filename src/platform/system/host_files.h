@@ -8,10 +8,10 @@ class HostFiles : public Files {
 public:
     std::unique_ptr<InputFile> openForReading(const std::string& path) override;
     bool exists(const std::string& path) override;
-    // The new text goes to path + ".new", which is always created afresh:
-    // whatever stands under that name (a file left by a save that was
-    // killed, a planted link) is removed first, and the file is made only if
-    // the name is free, so no link is ever followed.
+    // The new text goes to a temporary beside the file whose name no other
+    // save uses, made only where that name is free, so no link is ever
+    // followed. Temporaries that killed saves left behind are cleared once
+    // they are old enough that no save can still be writing them.
     ReplaceOutcome replaceWhole(const std::string& path, const std::string& contents) override;
 };
 

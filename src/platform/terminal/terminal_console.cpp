@@ -58,11 +58,25 @@ double secondsToNextBlinkPhase() {
     return (std::floor(now / blinkPhaseSeconds) + 1) * blinkPhaseSeconds - now + pastPhaseStartSeconds;
 }
 
+enum class TerminalInputState { Nothing, MayBeWaiting, Gone };
+
+// A terminal that has gone away (hung up, or its other side closed) reads
+// as at an end, or fails with EIO, for ever after. No SIGHUP need come with
+// it: the hang-up goes to the session's leader, which may ignore it.
+bool terminalGone(short pollEvents) {
+    if ((pollEvents & (POLLHUP | POLLERR | POLLNVAL)) != 0) return true;
+    int waiting = 0;
+    return ioctl(STDIN_FILENO, FIONREAD, &waiting) != 0 || waiting == 0;
+}
+
 // Blocks until standard input has something to read, a signal arrives, or
-// the time runs out. False when the time ran out with nothing to read.
-bool idleUntilInput(const timespec& longest) {
+// the time runs out.
+TerminalInputState idleUntilInput(const timespec& longest) {
     pollfd input{STDIN_FILENO, POLLIN, 0};
-    return ppoll(&input, 1, &longest, nullptr) != 0;
+    int ready = ppoll(&input, 1, &longest, nullptr);
+    if (ready == 0) return TerminalInputState::Nothing;
+    if (ready < 0) return TerminalInputState::MayBeWaiting;  // a signal, to be looked at by the caller
+    return terminalGone(input.revents) ? TerminalInputState::Gone : TerminalInputState::MayBeWaiting;
 }
 
 // Cells compare as bytes: an animation presents the screen at every step.
@@ -106,6 +120,7 @@ struct TerminalConsole::Impl {
     int boardLeft = 0;
     bool fullRedrawPending = true;
     bool lastSentHasBlink = false;
+    bool boardShown = false;
     int lastBlinkPhase = 0;
     std::deque<std::string> queuedKeys;
     CharacterAssembly characters;
@@ -116,6 +131,7 @@ struct TerminalConsole::Impl {
     Impl() {
         if (terminalTakenOver) throw std::logic_error("only one terminal console can run at a time");
         if (std::string problem = terminalTypeProblem(); !problem.empty()) throw std::runtime_error(problem);
+        if (std::string problem = terminalSizeProblem(); !problem.empty()) throw std::runtime_error(problem);
         std::setlocale(LC_ALL, "");
         saveTerminalModes();
         signalHandlers.install();
@@ -184,6 +200,11 @@ struct TerminalConsole::Impl {
         if (pendingEndSignal != 0) interrupt(signalExitBase + pendingEndSignal);
     }
 
+    // A terminal that went away ends the game as its hang-up signal would.
+    static void endIfGone(TerminalInputState state) {
+        if (state == TerminalInputState::Gone) interrupt(signalExitBase + SIGHUP);
+    }
+
     // ---- input
 
     void readPendingInput() {
@@ -198,9 +219,14 @@ struct TerminalConsole::Impl {
     }
 
     // Ctrl-Z: the terminal is given back and the game stops as any job does;
-    // when the shell's fg continues it, the board is drawn again whole, at
-    // whatever size the terminal has by then.
+    // when the shell's fg continues it, the terminal is taken back and the
+    // board drawn again whole at once, at whatever size the terminal has by
+    // then. A game started with the stop ignored does not stop; in a process
+    // group that no shell looks after the system discards the stop, and the
+    // game goes on at once as after fg, before a key can reach a terminal in
+    // its ordinary modes.
     void suspend() {
+        if (stopIgnored()) return;
         endwin();
         struct sigaction stopping {}, previous {};
         stopping.sa_handler = SIG_DFL;
@@ -208,7 +234,23 @@ struct TerminalConsole::Impl {
         sigaction(SIGTSTP, &stopping, &previous);
         std::raise(SIGTSTP);
         sigaction(SIGTSTP, &previous, nullptr);
+        takeTerminalBack();
+    }
+
+    static bool stopIgnored() {
+        struct sigaction current {};
+        return sigaction(SIGTSTP, nullptr, &current) == 0 && (current.sa_flags & SA_SIGINFO) == 0 &&
+               current.sa_handler == SIG_IGN;
+    }
+
+    // The terminal library puts its modes and its screen back with its first
+    // update after endwin.
+    void takeTerminalBack() {
         adoptTerminalSize();
+        if (boardShown)
+            present(lastSent, ScreenChange::Drawn);
+        else
+            doupdate();
     }
 
     void applyPendingResize() {
@@ -250,8 +292,10 @@ struct TerminalConsole::Impl {
         endIfSignalled();
         if (!queuedKeys.empty() || maxSeconds <= 0) return;
         double seconds = blinkDrawnHere() ? std::min(maxSeconds, secondsToNextBlinkPhase()) : maxSeconds;
-        inputMayBeWaiting = idleUntilInput(timespecFromSeconds(seconds));
+        TerminalInputState state = idleUntilInput(timespecFromSeconds(seconds));
         endIfSignalled();
+        endIfGone(state);
+        inputMayBeWaiting = state == TerminalInputState::MayBeWaiting;
     }
 
     // Looks at the terminal only when it has something to read, so a sound
@@ -259,7 +303,9 @@ struct TerminalConsole::Impl {
     void endIfInterrupted() {
         if (restored()) return;
         endIfSignalled();
-        if (idleUntilInput(timespec{})) readPendingInput();
+        TerminalInputState state = idleUntilInput(timespec{});
+        endIfGone(state);
+        if (state == TerminalInputState::MayBeWaiting) readPendingInput();
     }
 
     // ---- output
@@ -295,8 +341,9 @@ struct TerminalConsole::Impl {
     void waitForLargeEnoughTerminal() {
         while (terminalTooSmall()) {
             showSizeNotice();
-            idleUntilInput(timespecFromSeconds(sizeNoticeRecheckMilliseconds / 1000.0));
+            TerminalInputState state = idleUntilInput(timespecFromSeconds(sizeNoticeRecheckMilliseconds / 1000.0));
             endIfSignalled();
+            endIfGone(state);
             readPendingInput();
             adoptTerminalSize();  // now and then even without a resize signal
         }
@@ -336,6 +383,7 @@ struct TerminalConsole::Impl {
     void present(const ScreenCells& cells, ScreenChange change) {
         if (restored()) return;
         endIfSignalled();
+        endIfGone(idleUntilInput(timespec{}));  // so an animation, which reads no keys, ends too
         applyPendingResize();
         if (terminalTooSmall()) waitForLargeEnoughTerminal();
         if (nothingToRedraw(cells, change)) return;
@@ -358,6 +406,7 @@ struct TerminalConsole::Impl {
         wnoutrefresh(stdscr);
         doupdate();
         lastSent = cells;
+        boardShown = true;
         lastSentHasBlink = hasBlink;
         lastBlinkPhase = blinkPhase;
         fullRedrawPending = false;
