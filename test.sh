@@ -10,6 +10,6 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")" && pwd)
 build="$root/build"
 [ "${1:-}" = --sanitize ] && build="$root/build-sanitize"
-"$root/scripts/build.sh" "$@" tmux console-setup-linux psf-unifont groff-base desktop-file-utils xvfb xdotool x11-apps ncurses-term
+"$root/scripts/build.sh" "$@" tmux console-data console-setup-linux psf-unifont groff-base desktop-file-utils xvfb xdotool x11-apps ncurses-term
 cd "$build"
 ctest --output-on-failure --timeout 600 -j "$(nproc)"

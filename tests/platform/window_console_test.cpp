@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <iterator>
 #include <optional>
 
 #include "platform/seams/program_end.h"
@@ -79,6 +81,34 @@ TEST_F(WindowTest, CellsShowTheirGlyphsInTheExactVgaColours) {
     expectCellShows(24, 79, 0x03, {0xFF, 0x55, 0x55}, {0xAA, 0xAA, 0xAA}, false);
 }
 
+// VGA's double frames have two-dot strokes, as thick as the single ones,
+// and its blocks and shades their own rows: the glyphs of default8x16,
+// which comes first when it is installed.
+TEST_F(WindowTest, DoubleFramesBlocksAndShadesHaveVgasGlyphs) {
+    if (!std::filesystem::exists(std::filesystem::path(vgaFontFiles.front().path)))
+        GTEST_SKIP() << vgaFontFiles.front().path << " is not installed (package " << vgaFontFiles.front().package << ")";
+    struct Case {
+        std::uint8_t character;
+        Glyph dots;
+    };
+    const Case cases[] = {
+        {0xBA, {0x36, 0x36, 0x36, 0x36, 0x36, 0x36, 0x36, 0x36, 0x36, 0x36, 0x36, 0x36, 0x36, 0x36, 0x36, 0x36}},  // ║
+        {0xCD, {0, 0, 0, 0, 0, 0xFF, 0, 0xFF}},                                                          // ═
+        {0xC9, {0, 0, 0, 0, 0, 0x3F, 0x30, 0x37, 0x36, 0x36, 0x36, 0x36, 0x36, 0x36, 0x36, 0x36}},      // ╔
+        {0xB2, {0xDD, 0x77, 0xDD, 0x77, 0xDD, 0x77, 0xDD, 0x77, 0xDD, 0x77, 0xDD, 0x77, 0xDD, 0x77, 0xDD, 0x77}},  // ▓
+        {0xDC, {0, 0, 0, 0, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}},            // ▄: 9 rows
+        {0xDF, {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}},                                              // ▀: 7 rows
+    };
+    for (int column = 0; column < static_cast<int>(std::size(cases)); ++column)
+        cells[3][column] = cellOf(cases[column].character, 14, 1);
+    show(cells);
+    for (int column = 0; column < static_cast<int>(std::size(cases)); ++column) {
+        font.glyphs[cases[column].character] = cases[column].dots;  // the expected dots, not the loaded ones
+        expectCellShows(3, column, cases[column].character, {0xFF, 0xFF, 0x55}, {0x00, 0x00, 0xAA},
+                        repeatsEighthDot(cases[column].character));
+    }
+}
+
 TEST_F(WindowTest, BlinkingCellsHideTheirForegroundInTheOffPhase) {
     cells[2][3] = cellOf(0xDB, 15, 2, true);  // a full block: every dot foreground
     show(cells);
@@ -91,6 +121,19 @@ TEST_F(WindowTest, BlinkingCellsHideTheirForegroundInTheOffPhase) {
     now += static_cast<double>(framesPerBlinkPhase) / vgaFramesPerSecond;
     window->present(cells, ScreenChange::Unchanged);
     EXPECT_EQ(dotAt(3 * cellDots + 4, 2 * glyphRows + 8), (Rgb{0xFF, 0xFF, 0xFF}));
+}
+
+// A screen cleared in a blinking colour looks the same in both phases: no
+// frame is drawn for it, and a wait sleeps until its end.
+TEST_F(WindowTest, BlanksThatBlinkDrawNoFrames) {
+    for (auto& row : cells) row.fill(cellOf(' ', 15, 1, true));
+    show(cells);
+    long drawn = window->framesDrawn();
+    for (double at : {offPhaseAt, offPhaseAt + 1, offPhaseAt + 2}) {
+        now = at;
+        window->present(cells, ScreenChange::Unchanged);
+    }
+    EXPECT_EQ(window->framesDrawn(), drawn);
 }
 
 TEST_F(WindowTest, ResizesKeepWholeScalesCentredInBlackBorders) {

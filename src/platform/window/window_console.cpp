@@ -50,13 +50,6 @@ Sint32 waitMilliseconds(double seconds) {
     return static_cast<Sint32>(std::min(milliseconds, static_cast<double>(std::numeric_limits<Sint32>::max())));
 }
 
-bool anyBlinks(const ScreenCells& cells) {
-    for (const auto& row : cells)
-        for (const Cell& cell : row)
-            if (cell.blink) return true;
-    return false;
-}
-
 }  // namespace
 
 struct WindowConsole::Impl {
@@ -255,7 +248,7 @@ void WindowConsole::Impl::draw(BlinkPhase phase) {
     if (surface == nullptr) return;
     bool anyCellChanged = renderer->render(latest, phase);
     cellsPending = false;
-    shownHasBlink = anyBlinks(latest);
+    shownHasBlink = renderer->anyBlinkShows(latest);
     shownPhase = phase;
     if (wholePending) {
         drawWhole(surface);
