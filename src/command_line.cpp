@@ -1,5 +1,6 @@
 #include "command_line.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <vector>
 
@@ -12,7 +13,7 @@ constexpr int shownStatus = 0;
 constexpr int wrongCommandLineStatus = 2;
 
 constexpr std::string_view usageText =
-    "Usage: chortleon [--terminal | --window]\n"
+    "Usage: chortleon [--terminal | --window [--aspect]]\n"
     "       chortleon --help | --version\n";
 
 constexpr std::string_view helpBody = R"(
@@ -24,6 +25,8 @@ the whole punch line to win the round.
 Options:
   --terminal   play in this terminal (the default)
   --window     play in a window of its own
+  --aspect     play in a window, the board at 4:3 as on a monitor of
+               VGA's day (Alt+A switches it there); square pixels else
   --help       show this help and exit
   --version    show the version and exit
 
@@ -66,10 +69,18 @@ void print(std::FILE* stream, const std::string& text) {
     std::fflush(stream);
 }
 
+// --aspect alone, or with --window before or after it.
+bool asksForFourByThree(std::span<const std::string_view> arguments) {
+    if (std::find(arguments.begin(), arguments.end(), "--aspect") == arguments.end()) return false;
+    bool besideWindow = std::find(arguments.begin(), arguments.end(), "--window") != arguments.end();
+    return arguments.size() == 1 || (arguments.size() == 2 && besideWindow);
+}
+
 }  // namespace
 
 Request parse(std::span<const std::string_view> arguments) {
     if (arguments.empty()) return Request::Play;
+    if (asksForFourByThree(arguments)) return Request::PlayInWindowAtFourByThree;
     if (arguments.size() > 1) return Request::Wrong;
     const std::string_view option = arguments.front();
     if (option == "--terminal") return Request::PlayInTerminal;
@@ -104,6 +115,7 @@ std::optional<int> answerWithoutPlaying(Request request) {
         case Request::Play:
         case Request::PlayInTerminal:
         case Request::PlayInWindow:
+        case Request::PlayInWindowAtFourByThree:
             break;
     }
     return std::nullopt;

@@ -30,6 +30,10 @@ Cell cellOf(std::uint8_t character, std::uint8_t foreground, std::uint8_t backgr
     return {character, foreground, background, blink};
 }
 
+void pushKey(SDL_Keycode key, Uint16 modifiers);
+void pushText(const char* text);
+std::string allKeys(WindowConsole& window);
+
 struct WindowTest : ::testing::Test {
     void SetUp() override {
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
@@ -50,7 +54,7 @@ struct WindowTest : ::testing::Test {
     // The pixel of the board's dot, at the window's scale and place.
     Rgb dotAt(int x, int y) const {
         BoardPlacement placed = window->placement();
-        return window->pixelAt(placed.left + x * placed.scale, placed.top + y * placed.scale);
+        return window->pixelAt(placed.left + x * placed.across, placed.top + y * placed.down);
     }
 
     // Every dot of the cell (0-based), against the font's glyph and, in the
@@ -144,9 +148,9 @@ TEST_F(WindowTest, ResizesKeepWholeScalesCentredInBlackBorders) {
         BoardPlacement expected;
     };
     const Case cases[] = {
-        {{2 * boardWidth + 100, 2 * boardHeight + 61}, {2, 50, 30, {2 * boardWidth, 2 * boardHeight}}},
-        {{2 * boardWidth - 1, 3 * boardHeight}, {1, (2 * boardWidth - 1 - boardWidth) / 2, boardHeight, {boardWidth, boardHeight}}},
-        {{3 * boardWidth, 3 * boardHeight}, {3, 0, 0, {3 * boardWidth, 3 * boardHeight}}},
+        {{2 * boardWidth + 100, 2 * boardHeight + 61}, {2, 2, 50, 30, {2 * boardWidth, 2 * boardHeight}}},
+        {{2 * boardWidth - 1, 3 * boardHeight}, {1, 1, (2 * boardWidth - 1 - boardWidth) / 2, boardHeight, {boardWidth, boardHeight}}},
+        {{3 * boardWidth, 3 * boardHeight}, {3, 3, 0, 0, {3 * boardWidth, 3 * boardHeight}}},
     };
     for (const Case& each : cases) {
         window->resize(each.window);
@@ -179,7 +183,7 @@ TEST_F(WindowTest, EachDotIsASquareOfTheScale) {
     cells[0][0] = cellOf(0xDC, 15, 0);  // ▄: the lower half set
     window->resize({2 * boardWidth, 2 * boardHeight});
     show(cells);
-    ASSERT_EQ(window->placement().scale, 2);
+    ASSERT_EQ(window->placement().across, 2);
     const Rgb white{0xFF, 0xFF, 0xFF};
     for (int y = 0; y < 2 * glyphRows; ++y) {
         const Glyph& glyph = font.glyphs[0xDC];
@@ -187,6 +191,67 @@ TEST_F(WindowTest, EachDotIsASquareOfTheScale) {
         EXPECT_EQ(window->pixelAt(0, y), set ? white : Rgb{}) << y;
         EXPECT_EQ(window->pixelAt(1, y), set ? white : Rgb{}) << y;
     }
+}
+
+// On a screen smaller than the board the whole board shows, smoothed: its
+// corners are there, areas of one colour keep it exactly, and only the
+// pixels on a boundary mix.
+TEST_F(WindowTest, AWindowSmallerThanTheBoardShowsItWholeSmoothedDown) {
+    for (auto& row : cells) row.fill(cellOf(' ', 7, 1));
+    cells[24][79] = cellOf(' ', 7, 4);  // the last cell red
+    window->resize({640, 480});
+    show(cells);
+    ASSERT_EQ(window->windowSize(), (PixelSize{640, 480}));
+    BoardPlacement placed = window->placement();
+    ASSERT_EQ(placed, (BoardPlacement{0, 0, 0, 62, {640, 356}}));
+    const Rgb blue{0x00, 0x00, 0xAA};
+    const Rgb red{0xAA, 0x00, 0x00};
+    EXPECT_EQ(window->pixelAt(0, 62), blue);
+    EXPECT_EQ(window->pixelAt(639, 62 + 355), red);
+    EXPECT_EQ(window->pixelAt(0, 61), Rgb{});
+    EXPECT_EQ(window->pixelAt(639, 62 + 356), Rgb{});
+    // The red cell's top edge, board row 384, falls inside window row 341
+    // (0.89 board rows to a window row): that row mixes red and blue, the
+    // ones beside it are pure.
+    const int edge = 62 + 384 * 356 / boardHeight;
+    const int x = 636;
+    EXPECT_EQ(window->pixelAt(x, edge - 1), blue);
+    EXPECT_EQ(window->pixelAt(x, edge + 1), red);
+    Rgb mixed = window->pixelAt(x, edge);
+    EXPECT_GT(mixed.red, 0);
+    EXPECT_GT(mixed.blue, 0);
+    // A change is drawn smoothed too.
+    cells[0][0] = cellOf(' ', 7, 4);
+    show(cells);
+    EXPECT_EQ(window->pixelAt(3, 65), red);
+}
+
+// 4:3 takes 3 window pixels across and 4 down for each dot where that fits;
+// Alt+A switches back to square pixels and types nothing.
+TEST_F(WindowTest, FourByThreeKeepsEveryDotTheSameRectangle) {
+    WindowOptions options;
+    options.steadySeconds = [this] { return now; };
+    options.shape = BoardShape::FourByThree;
+    window.reset();
+    window.emplace(options);
+    cells[0][0] = cellOf(0xDC, 15, 0);  // ▄: the lower half set
+    window->resize({3 * boardWidth, 4 * boardHeight});
+    show(cells);
+    ASSERT_EQ(window->placement(), (BoardPlacement{3, 4, 0, 0, {3 * boardWidth, 4 * boardHeight}}));
+    const Glyph& glyph = font.glyphs[0xDC];
+    const Rgb white{0xFF, 0xFF, 0xFF};
+    for (int y = 0; y < 4 * glyphRows; ++y)
+        for (int x = 0; x < 3 * glyphDots; ++x) {
+            bool set = glyph[y / 4] & (0x80 >> (x / 3));
+            ASSERT_EQ(window->pixelAt(x, y), set ? white : Rgb{}) << x << "," << y;
+        }
+
+    pushKey(SDLK_a, KMOD_LALT);
+    pushText("a");  // the letter the chord may type as well
+    pushText("b");
+    EXPECT_EQ(allKeys(*window), "b|");
+    show(cells);
+    EXPECT_EQ(window->placement().across, window->placement().down);
 }
 
 TEST_F(WindowTest, DrawsOnlyWhenSomethingChangedAndAtMostOnceAFrame) {

@@ -15,7 +15,7 @@ constexpr const char* frameLogVariable = "CHORTLEON_FRAME_LOG";
 OpenFrontEnd::OpenFrontEnd(FrontEndWish wish, std::FILE* errors) {
     bool terminalBroken = false;
     for (FrontEnd frontEnd : frontEndsToTry(wish, TerminalConsole::standardStreamsAreTerminals())) {
-        if (frontEnd == FrontEnd::Window && openWindow(errors, wish.window)) return;
+        if (frontEnd == FrontEnd::Window && openWindow(errors, wish)) return;
         if (frontEnd == FrontEnd::Terminal) {
             if (openTerminal(errors)) return;
             terminalBroken = true;
@@ -36,8 +36,10 @@ bool OpenFrontEnd::openTerminal(std::FILE* errors) {
 
 // Unasked, a window that finds no display goes unmentioned: the game was
 // started with neither a terminal nor a display, and the last line says so.
-bool OpenFrontEnd::openWindow(std::FILE* errors, bool asked) {
+bool OpenFrontEnd::openWindow(std::FILE* errors, FrontEndWish wish) {
+    const bool asked = wish.window;
     WindowOptions options;
+    if (wish.fourByThree) options.shape = BoardShape::FourByThree;
     if (const char* log = std::getenv(frameLogVariable)) options.frameLog = log;
     try {
         window_ = std::make_unique<WindowConsole>(options);

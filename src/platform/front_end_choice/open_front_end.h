@@ -23,7 +23,7 @@ public:
 
 private:
     bool openTerminal(std::FILE* errors);
-    bool openWindow(std::FILE* errors, bool asked);
+    bool openWindow(std::FILE* errors, FrontEndWish wish);
 
     std::unique_ptr<TerminalConsole> terminal_;
     std::unique_ptr<WindowConsole> window_;

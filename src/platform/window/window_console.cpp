@@ -10,6 +10,7 @@
 #include <limits>
 #include <optional>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/seams/program_end.h"
@@ -28,6 +29,8 @@ constexpr const char* windowTitle = "Chortleon";
 constexpr int interruptExitStatus = 130;  // as the terminal ends on Ctrl-C
 // Closing the window ends the game as a terminal that hangs up does.
 constexpr int closedExitStatus = signalExitBase + SIGHUP;
+// The window shrinks to a quarter of the board at the least.
+constexpr int smallestWindowPart = 4;
 // When the display does not say how often it refreshes.
 constexpr int assumedRefreshHertz = 60;
 
@@ -57,8 +60,11 @@ struct WindowConsole::Impl {
     ~Impl();
 
     void openWindow();
+    PixelSize sizeForScreen() const;
     void close();
     void toggleFullScreen();
+    void toggleShape();
+    PixelSize boardSize() const { return {renderer->width(), renderer->height()}; }
     double now() const { return options.steadySeconds(); }
 
     // ---- events
@@ -78,6 +84,7 @@ struct WindowConsole::Impl {
     void logEvent(const char* what, double at) const;
 
     WindowOptions options;
+    BoardShape shape = BoardShape::SquarePixels;
     std::optional<Cp437Font> font;
     std::optional<VgaTextRenderer> renderer;
     const SdlVideoFunctions* sdl = nullptr;
@@ -95,10 +102,12 @@ struct WindowConsole::Impl {
     PixelSize windowedSize;  // while the full screen is on
     std::vector<std::uint32_t> scaled;
     std::deque<std::string> keys;
+    // Alt+A may also type its letter, as text that comes right after it.
+    bool dropChordText = false;
     std::FILE* frameLog = nullptr;
 };
 
-WindowConsole::Impl::Impl(WindowOptions chosen) : options(std::move(chosen)) {
+WindowConsole::Impl::Impl(WindowOptions chosen) : options(std::move(chosen)), shape(options.shape) {
     if (!options.steadySeconds) options.steadySeconds = &HostClock::steadyNow;
     VgaFontLoading loading = loadVgaFont(options.fonts);
     if (!loading.font) throw WindowUnavailable(loading.problem);
@@ -127,19 +136,23 @@ void WindowConsole::Impl::openWindow() {
     sdl->setHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (sdl->initSubSystem(SDL_INIT_VIDEO) != 0) throw NoDisplay(std::string("cannot open a window: ") + sdl->getError());
     if (showsNothing(sdl->currentVideoDriver())) throw NoDisplay(noDisplayProblem);
-    PixelSize board{renderer->width(), renderer->height()};
-    SDL_Rect usable{0, 0, board.width, board.height};
-    sdl->displayUsableBounds(0, &usable);
-    PixelSize size = initialWindowSize({usable.w, usable.h}, board);
+    PixelSize size = sizeForScreen();
     window = sdl->createWindow(windowTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height,
                                SDL_WINDOW_RESIZABLE);
     if (window == nullptr) throw WindowUnavailable(std::string("cannot open a window: ") + sdl->getError());
-    sdl->setWindowMinimumSize(window, board.width, board.height);
+    sdl->setWindowMinimumSize(window, boardSize().width / smallestWindowPart, boardSize().height / smallestWindowPart);
     SDL_DisplayMode mode{};
     int display = sdl->windowDisplayIndex(window);
     if (sdl->currentDisplayMode(display < 0 ? 0 : display, &mode) == 0 && mode.refresh_rate > 0)
         framePeriod = 1.0 / mode.refresh_rate;
     sdl->startTextInput();
+}
+
+// The board as it would stand on the whole of the screen's usable area.
+PixelSize WindowConsole::Impl::sizeForScreen() const {
+    SDL_Rect usable{0, 0, boardSize().width, boardSize().height};
+    sdl->displayUsableBounds(0, &usable);
+    return initialWindowSize({usable.w, usable.h}, boardSize(), shape);
 }
 
 WindowConsole::Impl::~Impl() { close(); }
@@ -181,6 +194,16 @@ void WindowConsole::Impl::toggleFullScreen() {
     sdl->setWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
 
+// In a window the window takes the size of the new shape on the screen; the
+// full screen keeps its size.
+void WindowConsole::Impl::toggleShape() {
+    shape = shape == BoardShape::SquarePixels ? BoardShape::FourByThree : BoardShape::SquarePixels;
+    wholePending = true;
+    if (sdl->windowFlags(window) & SDL_WINDOW_FULLSCREEN) return;
+    PixelSize size = sizeForScreen();
+    sdl->setWindowSize(window, size.width, size.height);
+}
+
 void WindowConsole::Impl::queueKey(std::string key) {
     if (key.empty()) return;
     logEvent("key", now());
@@ -191,8 +214,14 @@ void WindowConsole::Impl::handleKey(const SDL_KeyboardEvent& key) {
     SDL_Keycode code = key.keysym.sym;
     Uint16 modifiers = key.keysym.mod;
     if (isInterrupt(code, modifiers)) interrupt(interruptExitStatus);
+    dropChordText = false;
     if (isFullScreenToggle(code, modifiers)) {
         if (key.repeat == 0) toggleFullScreen();
+        return;
+    }
+    if (isShapeToggle(code, modifiers)) {
+        if (key.repeat == 0) toggleShape();
+        dropChordText = true;
         return;
     }
     queueKey(gameKeyForKeyCode(code, modifiers));
@@ -203,6 +232,7 @@ void WindowConsole::Impl::handle(const SDL_Event& event) {
     case SDL_QUIT: interrupt(closedExitStatus);
     case SDL_KEYDOWN: handleKey(event.key); break;
     case SDL_TEXTINPUT:
+        if (std::exchange(dropChordText, false)) break;
         for (char key : gameKeysForText(event.text.text)) queueKey(std::string(1, key));
         break;
     case SDL_WINDOWEVENT:
@@ -263,40 +293,50 @@ void WindowConsole::Impl::draw(BlinkPhase phase) {
 
 void WindowConsole::Impl::drawWhole(SDL_Surface* surface) {
     wholePending = false;
-    shownPlacement = placeBoard({surface->w, surface->h}, {renderer->width(), renderer->height()});
+    shownPlacement = placeBoard({surface->w, surface->h}, {renderer->width(), renderer->height()}, shape);
     sdl->fillRect(surface, nullptr, sdl->mapRgb(surface->format, 0, 0, 0));  // the borders are black
     copyToSurface(surface, {0, 0, renderer->width(), renderer->height()}, nullptr);
     sdl->updateWindowSurface(window);
 }
 
 // Each row of cells that changed is copied from its first changed cell to
-// its last.
+// its last. A smoothed board mixes neighbouring cells' pixels: it is
+// smoothed again as a whole.
 void WindowConsole::Impl::drawChangedCells(SDL_Surface* surface) {
-    const CellMask& changed = renderer->changedCells();
-    const int cellWidth = renderer->width() / screenColumns;
-    const int cellHeight = renderer->height() / screenRows;
     std::vector<SDL_Rect> updated;
-    for (int row = 0; row < screenRows; ++row) {
-        const auto& cells = changed[row];
-        auto first = std::find(cells.begin(), cells.end(), true);
-        if (first == cells.end()) continue;
-        auto last = std::find(cells.rbegin(), cells.rend(), true).base();
-        int left = static_cast<int>(first - cells.begin());
-        int count = static_cast<int>(last - first);
-        copyToSurface(surface, {left * cellWidth, row * cellHeight, count * cellWidth, cellHeight}, &updated);
+    if (shownPlacement.smoothed()) {
+        copyToSurface(surface, {0, 0, renderer->width(), renderer->height()}, &updated);
+    } else {
+        const CellMask& changed = renderer->changedCells();
+        const int cellWidth = renderer->width() / screenColumns;
+        const int cellHeight = renderer->height() / screenRows;
+        for (int row = 0; row < screenRows; ++row) {
+            const auto& cells = changed[row];
+            auto first = std::find(cells.begin(), cells.end(), true);
+            if (first == cells.end()) continue;
+            auto last = std::find(cells.rbegin(), cells.rend(), true).base();
+            int left = static_cast<int>(first - cells.begin());
+            int count = static_cast<int>(last - first);
+            copyToSurface(surface, {left * cellWidth, row * cellHeight, count * cellWidth, cellHeight}, &updated);
+        }
     }
     if (!updated.empty()) sdl->updateWindowSurfaceRects(window, updated.data(), static_cast<int>(updated.size()));
 }
 
-// The part of the board, magnified and placed, into the window's pixels
-// where it falls inside the window.
+// The part of the board, magnified (or the whole board, smoothed) and
+// placed, into the window's pixels where it falls inside the window.
 void WindowConsole::Impl::copyToSurface(SDL_Surface* surface, PixelRect boardPart, std::vector<SDL_Rect>* updated) {
-    const int scale = shownPlacement.scale;
-    PixelRect target{shownPlacement.left + boardPart.left * scale, shownPlacement.top + boardPart.top * scale,
-                     boardPart.width * scale, boardPart.height * scale};
+    const BoardPlacement& placed = shownPlacement;
+    PixelRect target{placed.left, placed.top, placed.size.width, placed.size.height};
+    if (placed.smoothed()) {
+        smoothPixels(renderer->pixels(), renderer->width(), renderer->height(), target.width, target.height, scaled);
+    } else {
+        target = {placed.left + boardPart.left * placed.across, placed.top + boardPart.top * placed.down,
+                  boardPart.width * placed.across, boardPart.height * placed.down};
+        scalePixels(renderer->pixels(), renderer->width(), boardPart, placed.across, placed.down, scaled);
+    }
     PixelRect shown = clippedTo(target, surface->w, surface->h);
     if (shown.width == 0 || shown.height == 0) return;
-    scalePixels(renderer->pixels(), renderer->width(), boardPart, scale, scaled);
     const int scaledPitch = target.width * static_cast<int>(sizeof(std::uint32_t));
     const std::uint32_t* from = scaled.data() + static_cast<std::ptrdiff_t>(shown.top - target.top) * target.width +
                                 (shown.left - target.left);
@@ -382,6 +422,11 @@ void WindowConsole::resize(PixelSize size) {
 
 void WindowConsole::toggleFullScreen() {
     impl_->toggleFullScreen();
+    impl_->handleAllEvents();
+}
+
+void WindowConsole::toggleShape() {
+    impl_->toggleShape();
     impl_->handleAllEvents();
 }
 
