@@ -43,6 +43,9 @@ struct WindowTest : ::testing::Test {
         WindowOptions options;
         options.steadySeconds = [this] { return now; };
         window.emplace(options);
+        // A test that ended the game mid-poll leaves SDL's mark of the end
+        // of a poll in the queue, which would hold back the events pushed.
+        SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
     }
 
     // The cells drawn once a frame's time has passed.
@@ -353,6 +356,26 @@ TEST_F(WindowTest, CtrlCAndClosingTheWindowEndTheGameAtOnce) {
             EXPECT_FALSE(end.letSoundFinish);
         }
     }
+}
+
+TEST_F(WindowTest, ThePointerShowsOnlyWhileItMoves) {
+    EXPECT_FALSE(window->pointerShown());
+    SDL_Event motion{};
+    motion.type = SDL_MOUSEMOTION;
+    SDL_PushEvent(&motion);
+    window->present(cells, ScreenChange::Unchanged);
+    EXPECT_TRUE(window->pointerShown());
+    now += 1.9;
+    window->present(cells, ScreenChange::Unchanged);
+    EXPECT_TRUE(window->pointerShown());
+    SDL_PushEvent(&motion);  // moved again: two seconds from now
+    window->present(cells, ScreenChange::Unchanged);
+    now += 1.9;
+    EXPECT_EQ(window->takeKey(), "");
+    EXPECT_TRUE(window->pointerShown());
+    now += 0.2;
+    window->waitForKey(0);
+    EXPECT_FALSE(window->pointerShown());
 }
 
 TEST_F(WindowTest, AWaitEndsWhenAKeyComes) {

@@ -56,6 +56,7 @@ struct SdlVideoFunctions {
     decltype(&SDL_PumpEvents) pumpEvents;
     decltype(&SDL_StartTextInput) startTextInput;
     decltype(&SDL_StopTextInput) stopTextInput;
+    decltype(&SDL_ShowCursor) showCursor;
 };
 
 // The functions of the library of that name, loaded on the first call and

@@ -29,6 +29,9 @@ constexpr const char* windowTitle = "Chortleon";
 constexpr int interruptExitStatus = 130;  // as the terminal ends on Ctrl-C
 // Closing the window ends the game as a terminal that hangs up does.
 constexpr int closedExitStatus = signalExitBase + SIGHUP;
+// The mouse pointer shows while it moves over the window, and goes when it
+// has been still this long.
+constexpr double pointerStillSeconds = 2.0;
 // The window shrinks to a quarter of the board at the least.
 constexpr int smallestWindowPart = 4;
 // When the display does not say how often it refreshes.
@@ -72,6 +75,8 @@ struct WindowConsole::Impl {
     void handleKey(const SDL_KeyboardEvent& key);
     void handleAllEvents();
     void queueKey(std::string key);
+    void showPointer();
+    void hidePointerIfStill(double at);
 
     // ---- drawing
     bool drawingDue(double at) const;
@@ -104,6 +109,8 @@ struct WindowConsole::Impl {
     std::deque<std::string> keys;
     // Alt+A may also type its letter, as text that comes right after it.
     bool dropChordText = false;
+    bool pointerShown = false;
+    double pointerMovedAt = 0;
     std::FILE* frameLog = nullptr;
 };
 
@@ -146,6 +153,7 @@ void WindowConsole::Impl::openWindow() {
     if (sdl->currentDisplayMode(display < 0 ? 0 : display, &mode) == 0 && mode.refresh_rate > 0)
         framePeriod = 1.0 / mode.refresh_rate;
     sdl->startTextInput();
+    sdl->showCursor(SDL_DISABLE);  // hidden over the window, as on a DOS screen
 }
 
 // The board as it would stand on the whole of the screen's usable area.
@@ -210,6 +218,19 @@ void WindowConsole::Impl::queueKey(std::string key) {
     keys.push_back(std::move(key));
 }
 
+void WindowConsole::Impl::showPointer() {
+    pointerMovedAt = now();
+    if (pointerShown) return;
+    sdl->showCursor(SDL_ENABLE);
+    pointerShown = true;
+}
+
+void WindowConsole::Impl::hidePointerIfStill(double at) {
+    if (!pointerShown || at < pointerMovedAt + pointerStillSeconds) return;
+    sdl->showCursor(SDL_DISABLE);
+    pointerShown = false;
+}
+
 void WindowConsole::Impl::handleKey(const SDL_KeyboardEvent& key) {
     SDL_Keycode code = key.keysym.sym;
     Uint16 modifiers = key.keysym.mod;
@@ -235,6 +256,7 @@ void WindowConsole::Impl::handle(const SDL_Event& event) {
         if (std::exchange(dropChordText, false)) break;
         for (char key : gameKeysForText(event.text.text)) queueKey(std::string(1, key));
         break;
+    case SDL_MOUSEMOTION: showPointer(); break;
     case SDL_WINDOWEVENT:
         if (event.window.event == SDL_WINDOWEVENT_CLOSE) interrupt(closedExitStatus);
         if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || event.window.event == SDL_WINDOWEVENT_EXPOSED)
@@ -258,16 +280,19 @@ bool WindowConsole::Impl::drawingDue(double at) const {
 }
 
 // How long until drawing is due and a display frame has passed since the
-// last one; infinite while nothing is to be drawn.
+// last one, or the pointer is to go; infinite while neither is to come.
 double WindowConsole::Impl::secondsUntilDrawing(double at) const {
+    double untilPointerGoes = pointerShown ? std::max(0.0, pointerMovedAt + pointerStillSeconds - at)
+                                           : std::numeric_limits<double>::infinity();
     double untilFrame = std::max(0.0, lastFrameAt + framePeriod - at);
-    if (cellsPending || wholePending) return untilFrame;
-    if (!shownHasBlink) return std::numeric_limits<double>::infinity();
-    return std::max(untilFrame, nextBlinkChangeAfter(at) - at);
+    if (cellsPending || wholePending) return std::min(untilFrame, untilPointerGoes);
+    if (!shownHasBlink) return untilPointerGoes;
+    return std::min(untilPointerGoes, std::max(untilFrame, nextBlinkChangeAfter(at) - at));
 }
 
 void WindowConsole::Impl::drawIfDue() {
     double at = now();
+    hidePointerIfStill(at);
     if (!drawingDue(at) || at < lastFrameAt + framePeriod) return;
     draw(blinkPhaseAt(at));
     lastFrameAt = at;
@@ -412,6 +437,8 @@ Rgb WindowConsole::pixelAt(int x, int y) const {
 BoardPlacement WindowConsole::placement() const { return impl_->shownPlacement; }
 
 long WindowConsole::framesDrawn() const { return impl_->frames; }
+
+bool WindowConsole::pointerShown() const { return impl_->sdl->showCursor(SDL_QUERY) == SDL_ENABLE; }
 
 bool WindowConsole::fullScreen() const { return impl_->sdl->windowFlags(impl_->window) & SDL_WINDOW_FULLSCREEN; }
 

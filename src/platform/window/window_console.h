@@ -64,6 +64,7 @@ public:
     BoardPlacement placement() const;
     long framesDrawn() const;
     bool fullScreen() const;
+    bool pointerShown() const;
     void resize(PixelSize size);
     void toggleFullScreen();
     void toggleShape();
