@@ -115,6 +115,14 @@ TEST_F(GameInAWindow, ClosingTheWindowEndsTheGameAsAHangUpAndCtrlCAsInTheTermina
     EXPECT_EQ(game->waitForExit(), interruptStatus) << game->errorOutput();
 }
 
+TEST_F(GameInAWindow, ALostDisplayConnectionEndsTheGameAsAHangUpWithOneLine) {
+    auto game = startWindow();
+    reachSoundQuestion(*game);
+    game->kill();
+    EXPECT_EQ(game->waitForExit(), hangUpStatus);
+    EXPECT_EQ(game->errorOutput(), "chortleon: the window's display connection was lost\n");
+}
+
 TEST_F(GameInAWindow, WithoutATerminalTheWindowOpensUnasked) {
     auto game = startWindow({});
     reachSoundQuestion(*game);

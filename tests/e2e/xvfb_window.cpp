@@ -198,6 +198,8 @@ void GameInWindow::close() {
     XCloseDisplay(x);
 }
 
+void GameInWindow::kill() { run("DISPLAY=" + display_ + " xdotool windowkill " + std::to_string(window_)); }
+
 int GameInWindow::waitForExit(std::chrono::milliseconds timeout) {
     waitUntil(
         [this] {

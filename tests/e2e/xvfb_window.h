@@ -61,6 +61,8 @@ public:
     void type(const std::string& text);
     // Asks the window to close, as a window manager's close button does.
     void close();
+    // Cuts the game's connection to the X server (xdotool windowkill).
+    void kill();
 
     // The program's exit status once it ended, -1 on timeout.
     int waitForExit(std::chrono::milliseconds timeout = std::chrono::seconds(15));

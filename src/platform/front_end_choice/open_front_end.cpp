@@ -39,6 +39,7 @@ bool OpenFrontEnd::openTerminal(std::FILE* errors) {
 bool OpenFrontEnd::openWindow(std::FILE* errors, FrontEndWish wish) {
     const bool asked = wish.window;
     WindowOptions options;
+    options.errors = errors;
     if (wish.fourByThree) options.shape = BoardShape::FourByThree;
     if (const char* log = std::getenv(frameLogVariable)) options.frameLog = log;
     try {

@@ -19,6 +19,7 @@
 #include "platform/vga/blink_timing.h"
 #include "platform/vga/vga_font.h"
 #include "platform/vga/vga_renderer.h"
+#include "platform/window/lost_display.h"
 #include "platform/window/scaled_pixels.h"
 #include "platform/window/window_keys.h"
 
@@ -37,6 +38,7 @@ constexpr int smallestWindowPart = 4;
 // When the display does not say how often it refreshes.
 constexpr int assumedRefreshHertz = 60;
 
+constexpr const char* lostDisplayLine = "chortleon: the window's display connection was lost";
 constexpr const char* noDisplayProblem = "cannot open a window: no display found";
 
 // SDL falls back on drivers whose windows no one sees; they serve only
@@ -143,6 +145,7 @@ void WindowConsole::Impl::openWindow() {
     sdl->setHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (sdl->initSubSystem(SDL_INIT_VIDEO) != 0) throw NoDisplay(std::string("cannot open a window: ") + sdl->getError());
     if (showsNothing(sdl->currentVideoDriver())) throw NoDisplay(noDisplayProblem);
+    endOnLostDisplay(options.errors, lostDisplayLine, closedExitStatus);
     PixelSize size = sizeForScreen();
     window = sdl->createWindow(windowTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height,
                                SDL_WINDOW_RESIZABLE);

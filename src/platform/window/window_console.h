@@ -6,6 +6,7 @@
 // terminal gives. Alt+Enter switches between the window and the full
 // screen, Alt+A between square pixels and the 4:3 picture. SDL is loaded
 // when the window opens.
+#include <cstdio>
 #include <functional>
 #include <memory>
 #include <span>
@@ -40,6 +41,8 @@ struct WindowOptions {
     // The steady clock that blink and the frame pacing read; the host's by
     // default.
     std::function<double()> steadySeconds;
+    // Where the line goes when the display is lost.
+    std::FILE* errors = stderr;
     // Where each key and each drawn frame is logged with its steady time,
     // for the benchmark; none when empty.
     std::string frameLog;
