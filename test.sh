@@ -3,13 +3,14 @@
 # and end-to-end tests of the real binary in tmux.
 # With --sanitize, builds and runs them all from build-sanitize/ under
 # AddressSanitizer and UndefinedBehaviorSanitizer.
-# Beside tmux it installs the console fonts the window draws with, Xvfb,
-# xdotool and xwd for the window's end-to-end tests, and the terminal types
+# Beside tmux it installs the console fonts the window draws with, Xvfb (with
+# the X core fonts SDL's message box draws with), xdotool and xwd for the
+# window's end-to-end tests, and the terminal types
 # with direct colour that the terminal's 24-bit colours use.
 set -euo pipefail
 root=$(cd "$(dirname "$0")" && pwd)
 build="$root/build"
 [ "${1:-}" = --sanitize ] && build="$root/build-sanitize"
-"$root/scripts/build.sh" "$@" tmux console-data console-setup-linux psf-unifont groff-base desktop-file-utils xvfb xdotool x11-apps ncurses-term
+"$root/scripts/build.sh" "$@" tmux console-data console-setup-linux psf-unifont groff-base desktop-file-utils xvfb xfonts-base xdotool x11-apps ncurses-term
 cd "$build"
 ctest --output-on-failure --timeout 600 -j "$(nproc)"

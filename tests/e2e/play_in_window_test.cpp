@@ -3,6 +3,10 @@
 // xdotool, the full screen, and the ways the window ends the game.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <optional>
+#include <thread>
+
 #include "e2e/game_in_terminal.h"
 #include "e2e/xvfb_window.h"
 
@@ -128,6 +132,44 @@ TEST_F(GameInAWindow, WithoutATerminalTheWindowOpensUnasked) {
     reachSoundQuestion(*game);
     game->close();
     EXPECT_EQ(game->waitForExit(), hangUpStatus) << game->errorOutput();
+}
+
+// The first window titled Chortleon that says it is a dialog, within the
+// timeout.
+std::optional<TopWindow> waitForDialog(const std::string& display, std::chrono::milliseconds timeout) {
+    auto deadline = std::chrono::steady_clock::now() + timeout;
+    do {
+        for (const TopWindow& window : topWindows(display))
+            if (window.title == "Chortleon" && window.type == "DIALOG") return window;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    } while (std::chrono::steady_clock::now() < deadline);
+    return std::nullopt;
+}
+
+constexpr const char* missingFont = "/nonexistent/chosen.psf";
+constexpr const char* missingFontLine = "chortleon: no VGA font found: /nonexistent/chosen.psf is not there\n";
+
+// Started from a desktop's menu, with no terminal: the window's problem in a
+// message box too, and the game ends once it is closed.
+TEST_F(GameInAWindow, WithoutATerminalAWindowThatCannotOpenSaysWhyInAMessageBox) {
+    GameInWindow game(server->display(), folder.path(), {}, {{"CHORTLEON_FONT", missingFont}});
+    std::optional<TopWindow> box = waitForDialog(server->display(), std::chrono::seconds(15));
+    ASSERT_TRUE(box) << game.errorOutput();
+    EXPECT_EQ(game.waitForExit(std::chrono::milliseconds(0)), -1) << "the game waits for the box to be closed";
+    closeWindow(server->display(), box->id);
+    EXPECT_EQ(game.waitForExit(), 1);
+    EXPECT_EQ(game.errorOutput(), std::string(missingFontLine) + "chortleon: needs a terminal on standard input and output\n");
+}
+
+// From a terminal the line is there before the game covers it, and no box.
+TEST_F(GameInAWindow, FromATerminalAWindowThatCannotOpenSaysWhyThereBeforeTheGameStarts) {
+    TmuxTerminal terminal(binary + " --window", folder.path(),
+                          {{"BLASTER", cardSetting}, {"DISPLAY", server->display()}, {"CHORTLEON_FONT", missingFont}});
+    ASSERT_TRUE(terminal.waitFor("press Enter to play in this terminal instead")) << terminal.capture();
+    EXPECT_NE(terminal.capture().find(missingFontLine), std::string::npos) << terminal.capture();
+    for (const TopWindow& window : topWindows(server->display())) EXPECT_NE(window.title, "Chortleon");
+    terminal.sendKey("Enter");
+    e2e::reachSoundQuestion(terminal);
 }
 
 TEST_F(GameInAWindow, WithNeitherATerminalNorADisplayTheGameSaysWhatItNeeds) {

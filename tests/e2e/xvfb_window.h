@@ -18,6 +18,19 @@ namespace e2e {
 // Xvfb, xdotool and xwd are all there; else why not, for a skip.
 std::string missingWindowTools();
 
+// A window at the top of the server's tree: its title and the kind of
+// window it says it is (the end of _NET_WM_WINDOW_TYPE: "DIALOG", "NORMAL",
+// or empty when it says none).
+struct TopWindow {
+    unsigned long id = 0;
+    std::string title;
+    std::string type;
+};
+std::vector<TopWindow> topWindows(const std::string& display);
+
+// Asks the window to close, as a window manager's close button does.
+void closeWindow(const std::string& display, unsigned long window);
+
 class XvfbServer {
 public:
     XvfbServer(int width = 1920, int height = 1080);

@@ -69,7 +69,8 @@ std::optional<SdlVideoFunctions> videoFunctionsOf(void* library) {
                  lookUp(library, "SDL_PumpEvents", sdl.pumpEvents) &&
                  lookUp(library, "SDL_StartTextInput", sdl.startTextInput) &&
                  lookUp(library, "SDL_StopTextInput", sdl.stopTextInput) &&
-                 lookUp(library, "SDL_ShowCursor", sdl.showCursor);
+                 lookUp(library, "SDL_ShowCursor", sdl.showCursor) &&
+                 lookUp(library, "SDL_ShowSimpleMessageBox", sdl.showSimpleMessageBox);
     if (!found) return std::nullopt;
     return sdl;
 }

@@ -57,6 +57,7 @@ struct SdlVideoFunctions {
     decltype(&SDL_StartTextInput) startTextInput;
     decltype(&SDL_StopTextInput) stopTextInput;
     decltype(&SDL_ShowCursor) showCursor;
+    decltype(&SDL_ShowSimpleMessageBox) showSimpleMessageBox;
 };
 
 // The functions of the library of that name, loaded on the first call and
