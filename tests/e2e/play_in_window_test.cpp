@@ -106,6 +106,28 @@ TEST_F(GameInAWindow, OpensAtTheLargestWholeScaleThatFitsTheScreen) {
     EXPECT_EQ(grabbed->height, 2 * 400);
 }
 
+// The icon rendered from the game's SVG: its blue board, the wheel's white
+// hub and red top segment, a grey letter tile, the yellow one, and the
+// clear corner outside the rounded frame.
+TEST_F(GameInAWindow, TheWindowCarriesTheGamesIcon) {
+    auto game = startWindow();
+    reachSoundQuestion(*game);
+    WindowIcon icon = iconOf(server->display(), game->windowId());
+    ASSERT_EQ(icon.width, 64);
+    ASSERT_EQ(icon.height, 64);
+    ASSERT_EQ(icon.pixels.size(), 64u * 64u);
+    struct Point {
+        int x;
+        int y;
+        std::uint32_t argb;
+    };
+    const Point points[] = {{5, 40, 0xFF0000AA}, {32, 27, 0xFFFFFFFF}, {32, 18, 0xFFAA0000},
+                            {13, 55, 0xFFAAAAAA}, {42, 52, 0xFFFFFF55}};
+    for (const Point& point : points)
+        EXPECT_EQ(icon.at(point.x, point.y), point.argb) << point.x << "," << point.y;
+    EXPECT_EQ(icon.at(0, 0) >> 24, 0u) << "the corner is clear";
+}
+
 TEST_F(GameInAWindow, ClosingTheWindowEndsTheGameAsAHangUpAndCtrlCAsInTheTerminal) {
     {
         auto game = startWindow();

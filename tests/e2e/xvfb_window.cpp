@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <csignal>
 #include <cstdio>
@@ -92,6 +93,31 @@ std::vector<TopWindow> topWindows(const std::string& display) {
     }
     XCloseDisplay(x);
     return windows;
+}
+
+// Xlib hands 32-bit items over as longs.
+WindowIcon iconOf(const std::string& display, unsigned long window) {
+    WindowIcon icon;
+    ::Display* x = XOpenDisplay(display.c_str());
+    if (x == nullptr) return icon;
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long left = 0;
+    unsigned char* value = nullptr;
+    Atom property = XInternAtom(x, "_NET_WM_ICON", False);
+    if (XGetWindowProperty(x, window, property, 0, 1 << 20, False, AnyPropertyType, &type, &format, &count, &left,
+                           &value) == Success &&
+        value != nullptr && format == 32 && count >= 2) {
+        const auto* items = reinterpret_cast<const unsigned long*>(value);
+        icon.width = static_cast<int>(items[0]);
+        icon.height = static_cast<int>(items[1]);
+        std::size_t pixels = std::min<std::size_t>(count - 2, static_cast<std::size_t>(icon.width * icon.height));
+        for (std::size_t at = 0; at < pixels; ++at) icon.pixels.push_back(static_cast<std::uint32_t>(items[2 + at]));
+    }
+    if (value != nullptr) XFree(value);
+    XCloseDisplay(x);
+    return icon;
 }
 
 void closeWindow(const std::string& display, unsigned long window) {

@@ -3,6 +3,7 @@
 // xdotool, the window grabbed with xwd and read back as cells, the window
 // closed as a window manager closes it.
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -27,6 +28,16 @@ struct TopWindow {
     std::string type;
 };
 std::vector<TopWindow> topWindows(const std::string& display);
+
+// The icon a window gives task bars (_NET_WM_ICON): its first image, each
+// pixel as 0xAARRGGBB.
+struct WindowIcon {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint32_t> pixels;
+    std::uint32_t at(int x, int y) const { return pixels[static_cast<std::size_t>(y * width + x)]; }
+};
+WindowIcon iconOf(const std::string& display, unsigned long window);
 
 // Asks the window to close, as a window manager's close button does.
 void closeWindow(const std::string& display, unsigned long window);

@@ -70,7 +70,10 @@ std::optional<SdlVideoFunctions> videoFunctionsOf(void* library) {
                  lookUp(library, "SDL_StartTextInput", sdl.startTextInput) &&
                  lookUp(library, "SDL_StopTextInput", sdl.stopTextInput) &&
                  lookUp(library, "SDL_ShowCursor", sdl.showCursor) &&
-                 lookUp(library, "SDL_ShowSimpleMessageBox", sdl.showSimpleMessageBox);
+                 lookUp(library, "SDL_ShowSimpleMessageBox", sdl.showSimpleMessageBox) &&
+                 lookUp(library, "SDL_CreateRGBSurfaceWithFormatFrom", sdl.createRgbSurfaceWithFormatFrom) &&
+                 lookUp(library, "SDL_SetWindowIcon", sdl.setWindowIcon) &&
+                 lookUp(library, "SDL_FreeSurface", sdl.freeSurface);
     if (!found) return std::nullopt;
     return sdl;
 }

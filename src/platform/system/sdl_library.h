@@ -58,6 +58,9 @@ struct SdlVideoFunctions {
     decltype(&SDL_StopTextInput) stopTextInput;
     decltype(&SDL_ShowCursor) showCursor;
     decltype(&SDL_ShowSimpleMessageBox) showSimpleMessageBox;
+    decltype(&SDL_CreateRGBSurfaceWithFormatFrom) createRgbSurfaceWithFormatFrom;
+    decltype(&SDL_SetWindowIcon) setWindowIcon;
+    decltype(&SDL_FreeSurface) freeSurface;
 };
 
 // The functions of the library of that name, loaded on the first call and

@@ -21,6 +21,7 @@
 #include "platform/vga/vga_renderer.h"
 #include "platform/window/lost_display.h"
 #include "platform/window/scaled_pixels.h"
+#include "platform/window/window_icon.h"
 #include "platform/window/window_keys.h"
 
 namespace platform {
@@ -150,6 +151,7 @@ void WindowConsole::Impl::openWindow() {
     window = sdl->createWindow(windowTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height,
                                SDL_WINDOW_RESIZABLE);
     if (window == nullptr) throw WindowUnavailable(std::string("cannot open a window: ") + sdl->getError());
+    giveWindowItsIcon(*sdl, window);
     sdl->setWindowMinimumSize(window, boardSize().width / smallestWindowPart, boardSize().height / smallestWindowPart);
     SDL_DisplayMode mode{};
     int display = sdl->windowDisplayIndex(window);
