@@ -95,8 +95,6 @@ TEST_F(GameInAWindow, DrawsTheBoardInTheFontsGlyphsAndTheExactVgaColours) {
     expectCellColours(round, 5, 42, 15, 1);
 }
 
-// The full screen itself needs a window manager, which Xvfb lacks; the unit
-// tests switch it through the offscreen driver.
 TEST_F(GameInAWindow, OpensAtTheLargestWholeScaleThatFitsTheScreen) {
     auto game = startWindow();
     reachSoundQuestion(*game);
@@ -126,6 +124,22 @@ TEST_F(GameInAWindow, TheWindowCarriesTheGamesIcon) {
     for (const Point& point : points)
         EXPECT_EQ(icon.at(point.x, point.y), point.argb) << point.x << "," << point.y;
     EXPECT_EQ(icon.at(0, 0) >> 24, 0u) << "the corner is clear";
+}
+
+// Without a window manager (as on Xvfb) the full screen asked for never
+// comes: the window keeps its size, and the board is laid out for that size,
+// all of it shown. The key after Alt+Enter is taken after the switch.
+TEST_F(GameInAWindow, AFullScreenNeverGrantedLeavesTheWholeBoardInTheWindow) {
+    auto game = startWindow();
+    reachSoundQuestion(*game);
+    game->key("alt+Return");
+    game->key("n");
+    EXPECT_TRUE(game->waitForAt(24, 24, "*   *   *  THE CHORTLEON *   *   *")) << windowRows(game->cells());
+    EXPECT_TRUE(game->waitForAt(1, 46, "CLUE"));
+    std::optional<RgbImage> grabbed = game->grab();
+    ASSERT_TRUE(grabbed);
+    EXPECT_EQ(grabbed->width, 2 * 720);
+    EXPECT_EQ(grabbed->height, 2 * 400);
 }
 
 TEST_F(GameInAWindow, ClosingTheWindowEndsTheGameAsAHangUpAndCtrlCAsInTheTerminal) {

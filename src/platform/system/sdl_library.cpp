@@ -73,7 +73,8 @@ std::optional<SdlVideoFunctions> videoFunctionsOf(void* library) {
                  lookUp(library, "SDL_ShowSimpleMessageBox", sdl.showSimpleMessageBox) &&
                  lookUp(library, "SDL_CreateRGBSurfaceWithFormatFrom", sdl.createRgbSurfaceWithFormatFrom) &&
                  lookUp(library, "SDL_SetWindowIcon", sdl.setWindowIcon) &&
-                 lookUp(library, "SDL_FreeSurface", sdl.freeSurface);
+                 lookUp(library, "SDL_FreeSurface", sdl.freeSurface) &&
+                 lookUp(library, "SDL_GetWindowWMInfo", sdl.windowWmInfo);
     if (!found) return std::nullopt;
     return sdl;
 }

@@ -8,6 +8,8 @@
 
 #include <string>
 
+struct SDL_SysWMinfo;
+
 namespace platform {
 
 struct SdlFunctions {
@@ -61,6 +63,8 @@ struct SdlVideoFunctions {
     decltype(&SDL_CreateRGBSurfaceWithFormatFrom) createRgbSurfaceWithFormatFrom;
     decltype(&SDL_SetWindowIcon) setWindowIcon;
     decltype(&SDL_FreeSurface) freeSurface;
+    // SDL_GetWindowWMInfo, whose header brings the X library's along.
+    SDL_bool (*windowWmInfo)(SDL_Window* window, SDL_SysWMinfo* info);
 };
 
 // The functions of the library of that name, loaded on the first call and

@@ -19,10 +19,10 @@
 #include "platform/vga/blink_timing.h"
 #include "platform/vga/vga_font.h"
 #include "platform/vga/vga_renderer.h"
-#include "platform/window/lost_display.h"
 #include "platform/window/scaled_pixels.h"
 #include "platform/window/window_icon.h"
 #include "platform/window/window_keys.h"
+#include "platform/window/x11_connection.h"
 
 namespace platform {
 namespace {
@@ -86,6 +86,7 @@ struct WindowConsole::Impl {
     double secondsUntilDrawing(double at) const;
     void drawIfDue();
     void draw(BlinkPhase phase);
+    PixelSize shownArea(SDL_Surface* surface) const;
     void drawWhole(SDL_Surface* surface);
     void drawChangedCells(SDL_Surface* surface);
     void copyToSurface(SDL_Surface* surface, PixelRect boardPart, std::vector<SDL_Rect>* updated);
@@ -321,9 +322,20 @@ void WindowConsole::Impl::draw(BlinkPhase phase) {
     logEvent("frame", now());
 }
 
+// The part of the surface the window shows: all of it, but for a full
+// screen that was never granted (X without a window manager), where the
+// window kept its size.
+PixelSize WindowConsole::Impl::shownArea(SDL_Surface* surface) const {
+    PixelSize area{surface->w, surface->h};
+    if (!(sdl->windowFlags(window) & SDL_WINDOW_FULLSCREEN)) return area;
+    std::optional<PixelSize> real = sizeOnXServer(*sdl, window);
+    if (!real) return area;
+    return {std::min(area.width, real->width), std::min(area.height, real->height)};
+}
+
 void WindowConsole::Impl::drawWhole(SDL_Surface* surface) {
     wholePending = false;
-    shownPlacement = placeBoard({surface->w, surface->h}, {renderer->width(), renderer->height()}, shape);
+    shownPlacement = placeBoard(shownArea(surface), boardSize(), shape);
     sdl->fillRect(surface, nullptr, sdl->mapRgb(surface->format, 0, 0, 0));  // the borders are black
     copyToSurface(surface, {0, 0, renderer->width(), renderer->height()}, nullptr);
     sdl->updateWindowSurface(window);
