@@ -25,8 +25,8 @@ the whole punch line to win the round.
 Options:
   --terminal   play in this terminal (the default)
   --window     play in a window of its own
-  --aspect     play in a window, the board at 4:3 as on a monitor of
-               VGA's day (Alt+A switches it there); square pixels else
+  --aspect     play in a window, the board shown at 4:3 as on the monitors
+               of VGA's day (square pixels otherwise; Alt+A switches)
   --help       show this help and exit
   --version    show the version and exit
 
@@ -42,6 +42,17 @@ Keys (lower case only):
   Backspace    corrects typing; Enter or Esc ends a field
   Ctrl-C       ends the game at once
   Ctrl-Z       suspends it in the terminal; the shell's fg brings it back
+  Alt+Enter    in the window: switches between the window and the full screen
+  Alt+A        in the window: switches between square pixels and 4:3
+
+The window shows the board as a VGA card's text screen of 720x400 dots, in
+its font and its sixteen colours, magnified by whole numbers (smoothed down
+on a screen too small for it) and centred in black borders; the mouse
+pointer hides over it until it moves. Its font is read from the console
+fonts of console-data, console-setup-linux or psf-unifont. When the window
+cannot open (no font, no display), the game says why; started from a
+terminal it then waits for Enter and plays there, started from a menu it
+shows the reason in a message box too.
 
 Files, in the folder the game plays in:
   jokes.dat    the jokes, a clue line and an answer line each
@@ -53,6 +64,7 @@ Environment:
                    A220 I5 D1 T4 when it is unset)
   SDL_AUDIODRIVER  the audio driver SDL plays the card's sound through
   CHORTLEON_HOME   the game folder the chortleon command plays in
+  CHORTLEON_FONT   a PSF console font the window draws with instead
   XDG_DATA_HOME    else the game folder is $XDG_DATA_HOME/chortleon, else
                    ~/.local/share/chortleon
 
@@ -61,6 +73,7 @@ Exit status:
   1      no usable terminal or window, an unreadable joke file, a sound
          card that does not answer, or scores that could not be saved
   2      a wrong command line
+  129    the window closed or its display lost, or the terminal hung up
   130    Ctrl-C; 128+N for the end by signal N
 )";
 

@@ -60,7 +60,9 @@ TEST(CommandLine, TheHelpBeginsWithTheUsageAndNamesEveryOptionAndVariable) {
     const std::string help = command_line::help();
     EXPECT_EQ(help.rfind(command_line::usage(), 0), 0u);
     for (const char* name : {"--terminal", "--window", "--aspect", "--help", "--version", "BLASTER", "SDL_AUDIODRIVER",
-                             "CHORTLEON_HOME", "XDG_DATA_HOME", "jokes.dat", "scores.txt", "wavs/", "Exit status"})
+                             "CHORTLEON_HOME", "CHORTLEON_FONT", "XDG_DATA_HOME", "jokes.dat", "scores.txt", "wavs/",
+                             "Exit status", "Alt+Enter", "Alt+A", "console-data", "console-setup-linux", "psf-unifont",
+                             "129"})
         EXPECT_NE(help.find(name), std::string::npos) << name;
 }
 
