@@ -64,7 +64,7 @@ std::optional<SdlVideoFunctions> videoFunctionsOf(void* library) {
                  lookUp(library, "SDL_LockSurface", sdl.lockSurface) &&
                  lookUp(library, "SDL_UnlockSurface", sdl.unlockSurface) &&
                  lookUp(library, "SDL_ConvertPixels", sdl.convertPixels) &&
-                 lookUp(library, "SDL_PollEvent", sdl.pollEvent) &&
+                 lookUp(library, "SDL_PeepEvents", sdl.peepEvents) &&
                  lookUp(library, "SDL_WaitEventTimeout", sdl.waitEventTimeout) &&
                  lookUp(library, "SDL_PumpEvents", sdl.pumpEvents) &&
                  lookUp(library, "SDL_StartTextInput", sdl.startTextInput) &&

@@ -53,7 +53,7 @@ struct SdlVideoFunctions {
     decltype(&SDL_LockSurface) lockSurface;
     decltype(&SDL_UnlockSurface) unlockSurface;
     decltype(&SDL_ConvertPixels) convertPixels;
-    decltype(&SDL_PollEvent) pollEvent;
+    decltype(&SDL_PeepEvents) peepEvents;
     decltype(&SDL_WaitEventTimeout) waitEventTimeout;
     decltype(&SDL_PumpEvents) pumpEvents;
     decltype(&SDL_StartTextInput) startTextInput;

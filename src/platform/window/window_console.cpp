@@ -272,9 +272,12 @@ void WindowConsole::Impl::handle(const SDL_Event& event) {
     }
 }
 
+// The display is asked once for what it has: each of SDL's polls would ask
+// it again, dozens of reads for a game that waits at a prompt.
 void WindowConsole::Impl::handleAllEvents() {
+    sdl->pumpEvents();
     SDL_Event event;
-    while (sdl->pollEvent(&event)) handle(event);
+    while (sdl->peepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) handle(event);
 }
 
 // ---- drawing
