@@ -104,6 +104,29 @@ TEST_F(GameInAWindow, OpensAtTheLargestWholeScaleThatFitsTheScreen) {
     EXPECT_EQ(grabbed->height, 2 * 400);
 }
 
+// On a 640x480 screen the window fits it, the whole board smoothed into it:
+// its top-left and bottom-left corners are the wheel frame's blue margin.
+TEST_F(GameInAWindow, OnAScreenSmallerThanTheBoardTheWindowFitsIt) {
+    server.emplace(640, 480);
+    ASSERT_FALSE(server->display().empty()) << "Xvfb did not start";
+    auto game = startWindow();
+    // The smoothed board cannot be read as cells: keys go in until the board
+    // after the sound question shows (the prompts after it ignore the rest).
+    std::optional<RgbImage> grabbed;
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(15);
+    do {
+        game->type("n");
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        grabbed = game->grab();
+    } while ((!grabbed || grabbed->at(2, 320) != vga(1)) && std::chrono::steady_clock::now() < deadline &&
+             game->waitForExit(std::chrono::milliseconds(0)) == -1);
+    ASSERT_TRUE(grabbed) << game->errorOutput();
+    EXPECT_EQ(grabbed->width, 640);
+    EXPECT_EQ(grabbed->height, 356);
+    EXPECT_EQ(grabbed->at(0, 0), vga(1));
+    EXPECT_EQ(grabbed->at(2, 320), vga(1));
+}
+
 // The icon rendered from the game's SVG: its blue board, the wheel's white
 // hub and red top segment, a grey letter tile, the yellow one, and the
 // clear corner outside the rounded frame.
