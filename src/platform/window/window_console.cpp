@@ -19,6 +19,7 @@
 #include "platform/vga/blink_timing.h"
 #include "platform/vga/vga_font.h"
 #include "platform/vga/vga_renderer.h"
+#include "platform/window/pointer_visibility.h"
 #include "platform/window/scaled_pixels.h"
 #include "platform/window/window_icon.h"
 #include "platform/window/window_keys.h"
@@ -31,9 +32,6 @@ constexpr const char* windowTitle = "Chortleon";
 constexpr int interruptExitStatus = 130;  // as the terminal ends on Ctrl-C
 // Closing the window ends the game as a terminal that hangs up does.
 constexpr int closedExitStatus = signalExitBase + SIGHUP;
-// The mouse pointer shows while it moves over the window, and goes when it
-// has been still this long.
-constexpr double pointerStillSeconds = 2.0;
 // The window shrinks to a quarter of the board at the least.
 constexpr int smallestWindowPart = 4;
 // When the display does not say how often it refreshes.
@@ -78,8 +76,6 @@ struct WindowConsole::Impl {
     void handleKey(const SDL_KeyboardEvent& key);
     void handleAllEvents();
     void queueKey(std::string key);
-    void showPointer();
-    void hidePointerIfStill(double at);
 
     // ---- drawing
     bool drawingDue(double at) const;
@@ -113,8 +109,7 @@ struct WindowConsole::Impl {
     std::deque<std::string> keys;
     // Alt+A may also type its letter, as text that comes right after it.
     bool dropChordText = false;
-    bool pointerShown = false;
-    double pointerMovedAt = 0;
+    PointerVisibility pointer;
     std::FILE* frameLog = nullptr;
 };
 
@@ -224,19 +219,6 @@ void WindowConsole::Impl::queueKey(std::string key) {
     keys.push_back(std::move(key));
 }
 
-void WindowConsole::Impl::showPointer() {
-    pointerMovedAt = now();
-    if (pointerShown) return;
-    sdl->showCursor(SDL_ENABLE);
-    pointerShown = true;
-}
-
-void WindowConsole::Impl::hidePointerIfStill(double at) {
-    if (!pointerShown || at < pointerMovedAt + pointerStillSeconds) return;
-    sdl->showCursor(SDL_DISABLE);
-    pointerShown = false;
-}
-
 void WindowConsole::Impl::handleKey(const SDL_KeyboardEvent& key) {
     SDL_Keycode code = key.keysym.sym;
     Uint16 modifiers = key.keysym.mod;
@@ -262,7 +244,9 @@ void WindowConsole::Impl::handle(const SDL_Event& event) {
         if (std::exchange(dropChordText, false)) break;
         for (char key : gameKeysForText(event.text.text)) queueKey(std::string(1, key));
         break;
-    case SDL_MOUSEMOTION: showPointer(); break;
+    case SDL_MOUSEMOTION:
+        if (pointer.moved(now())) sdl->showCursor(SDL_ENABLE);
+        break;
     case SDL_WINDOWEVENT:
         if (event.window.event == SDL_WINDOWEVENT_CLOSE) interrupt(closedExitStatus);
         if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || event.window.event == SDL_WINDOWEVENT_EXPOSED)
@@ -291,8 +275,7 @@ bool WindowConsole::Impl::drawingDue(double at) const {
 // How long until drawing is due and a display frame has passed since the
 // last one, or the pointer is to go; infinite while neither is to come.
 double WindowConsole::Impl::secondsUntilDrawing(double at) const {
-    double untilPointerGoes = pointerShown ? std::max(0.0, pointerMovedAt + pointerStillSeconds - at)
-                                           : std::numeric_limits<double>::infinity();
+    double untilPointerGoes = pointer.secondsUntilHidden(at);
     double untilFrame = std::max(0.0, lastFrameAt + framePeriod - at);
     if (cellsPending || wholePending) return std::min(untilFrame, untilPointerGoes);
     if (!shownHasBlink) return untilPointerGoes;
@@ -301,7 +284,7 @@ double WindowConsole::Impl::secondsUntilDrawing(double at) const {
 
 void WindowConsole::Impl::drawIfDue() {
     double at = now();
-    hidePointerIfStill(at);
+    if (pointer.hideIfStill(at)) sdl->showCursor(SDL_DISABLE);
     if (!drawingDue(at) || at < lastFrameAt + framePeriod) return;
     draw(blinkPhaseAt(at));
     lastFrameAt = at;
