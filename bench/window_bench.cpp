@@ -1,7 +1,9 @@
 // Starts the game in a window on Xvfb and prints, over several runs: the CPU
 // it used (every thread, from /proc's schedstat) while waiting at the sound
-// question and while the wheel spins, each as a share of one core, and how
-// long a key took to reach the window's pixels. The window logs each key it
+// question (where "Y" blinks), at the players prompt (where nothing
+// visible blinks) and while the wheel spins, each as a share of one core, the
+// wakeups at the prompts (voluntary context switches, from /proc's status),
+// and how long a key took to reach the window's pixels. The window logs each key it
 // reads and each frame it draws with the steady clock's time
 // (CHORTLEON_FRAME_LOG). The keys are sent through the XTEST extension on a
 // connection the bench holds open, and a key's time is taken just before it
@@ -50,9 +52,23 @@ double cpuSecondsOf(int pid) {
     return total;
 }
 
+// Voluntary context switches of every thread: each is a sleep that ended.
+double wakeupsOf(int pid) {
+    double total = 0;
+    std::error_code ignored;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/task", ignored)) {
+        std::ifstream status(task.path() / "status");
+        std::string line;
+        while (std::getline(status, line))
+            if (line.rfind("voluntary_ctxt_switches:", 0) == 0) total += std::stod(line.substr(line.find(':') + 1));
+    }
+    return total;
+}
+
 struct CpuShare {
     double share = 0;
     long frames = 0;
+    double wakeupsPerSecond = 0;
 };
 
 // The frames logged after the moment.
@@ -69,9 +85,11 @@ std::vector<double> framesAfter(const std::filesystem::path& log, double since) 
 CpuShare cpuShareFor(int pid, double seconds, const std::filesystem::path& log) {
     double start = steadyNow();
     double before = cpuSecondsOf(pid);
+    double wakeupsBefore = wakeupsOf(pid);
     std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
     double elapsed = steadyNow() - start;
-    return {(cpuSecondsOf(pid) - before) / elapsed, static_cast<long>(framesAfter(log, start).size())};
+    return {(cpuSecondsOf(pid) - before) / elapsed, static_cast<long>(framesAfter(log, start).size()),
+            (wakeupsOf(pid) - wakeupsBefore) / elapsed};
 }
 
 // Seconds from just before the key is sent to the first frame after it.
@@ -109,7 +127,8 @@ int main() {
         std::printf("skipped: %s\n", missing.c_str());
         return 0;
     }
-    std::vector<double> questionShare, spinShare, spinFrames, latencies, xdotoolLatencies;
+    std::vector<double> questionShare, promptShare, questionWakeups, promptWakeups, spinShare, spinFrames, latencies,
+        xdotoolLatencies;
     for (int run = 0; run < runs; ++run) {
         e2e::XvfbServer server;
         testing_support::TemporaryFolder folder;
@@ -120,9 +139,14 @@ int main() {
         if (!game.waitForWindow() || !game.waitForDrawing()) return 1;
         game.type(" ");
         if (!game.waitForAt(14, 39, " or N")) return 1;
-        questionShare.push_back(cpuShareFor(game.pid(), idleSeconds, log).share);
+        CpuShare question = cpuShareFor(game.pid(), idleSeconds, log);
+        questionShare.push_back(question.share);
+        questionWakeups.push_back(question.wakeupsPerSecond);
         game.key("n");
         if (!game.waitFor("How many Players")) return 1;
+        CpuShare prompt = cpuShareFor(game.pid(), idleSeconds, log);
+        promptShare.push_back(prompt.share);
+        promptWakeups.push_back(prompt.wakeupsPerSecond);
         game.type("1");
         if (!game.waitFor("Name of Player 1")) return 1;
         bench::XTestKeyboard keyboard(server.display());
@@ -141,15 +165,18 @@ int main() {
         CpuShare spin = cpuShareFor(game.pid(), spinSeconds, log);
         spinShare.push_back(spin.share);
         spinFrames.push_back(static_cast<double>(spin.frames) / spinSeconds);
-        std::printf("run %d: CPU at the sound question %.2f%%, while the wheel spins %.2f%% (%ld frames in %.1f s); "
-                    "key to frame median %.2f ms (xdotool %.2f ms)\n",
-                    run + 1, 100 * questionShare.back(), 100 * spinShare.back(), spin.frames, spinSeconds,
+        std::printf("run %d: CPU at the sound question %.2f%% (%.1f wakeups/s), at the players prompt %.2f%% (%.1f wakeups/s, "
+                    "%ld frames), while the wheel spins %.2f%% (%ld frames in %.1f s); key to frame median %.2f ms "
+                    "(xdotool %.2f ms)\n",
+                    run + 1, 100 * questionShare.back(), questionWakeups.back(), 100 * promptShare.back(),
+                    promptWakeups.back(), prompt.frames, 100 * spinShare.back(), spin.frames, spinSeconds,
                     1000 * median(std::vector<double>(latencies.end() - timedKeys, latencies.end())),
                     1000 * median(std::vector<double>(xdotoolLatencies.end() - timedKeys, xdotoolLatencies.end())));
     }
-    std::printf("median of %d runs, CPU of one core (all threads): sound question %.2f%%, wheel spinning %.2f%% "
-                "(%.0f frames a second)\n",
-                runs, 100 * median(questionShare), 100 * median(spinShare), median(spinFrames));
+    std::printf("median of %d runs, CPU of one core (all threads): sound question %.2f%% (%.1f wakeups/s), players prompt "
+                "%.2f%% (%.1f wakeups/s), wheel spinning %.2f%% (%.0f frames a second)\n",
+                runs, 100 * median(questionShare), median(questionWakeups), 100 * median(promptShare),
+                median(promptWakeups), 100 * median(spinShare), median(spinFrames));
     std::printf("key to frame over %zu keys sent through XTEST: median %.2f ms, slowest %.2f ms\n", latencies.size(),
                 1000 * median(latencies), 1000 * *std::max_element(latencies.begin(), latencies.end()));
     std::printf("the same keys with an xdotool process each: median %.2f ms (%.1f times as long)\n",

@@ -14,7 +14,7 @@ set -euo pipefail
 root=$(CDPATH='' cd -P -- "$(dirname -- "$0")/.." && pwd -P)
 seconds=${1:?usage: fuzz/run.sh SECONDS [NAME...]}
 shift
-"$root/scripts/ensure-packages.sh" cmake ninja-build clang libclang-rt-14-dev pkg-config libncurses-dev libsdl2-dev zlib1g-dev
+"$root/scripts/ensure-packages.sh" cmake ninja-build clang libclang-rt-14-dev pkg-config libncurses-dev libsdl2-dev zlib1g-dev librsvg2-bin
 
 build="$root/build-fuzz"
 [ -f "$build/build.ninja" ] || CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \

@@ -27,6 +27,6 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS "libsdl2-2.0-0")
 # The window front end draws with the console's PSF fonts; the game in the
 # terminal needs none, so they are recommended (installed by default) and
 # not required.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "console-setup-linux, psf-unifont")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "console-data, console-setup-linux, psf-unifont")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 include(CPack)

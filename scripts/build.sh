@@ -11,7 +11,7 @@
 set -euo pipefail
 root=$(CDPATH='' cd -P -- "$(dirname -- "$0")/.." && pwd -P)
 build="$root/build"
-packages=(cmake ninja-build g++ pkg-config libncurses-dev libsdl2-dev zlib1g-dev)
+packages=(cmake ninja-build g++ pkg-config libncurses-dev libsdl2-dev zlib1g-dev librsvg2-bin)
 options=()
 targets=()
 quiet=no

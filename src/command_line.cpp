@@ -1,5 +1,6 @@
 #include "command_line.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -15,7 +16,7 @@ constexpr int unwritableAnswerStatus = 1;
 constexpr int wrongCommandLineStatus = 2;
 
 constexpr std::string_view usageText =
-    "Usage: chortleon [--terminal | --window]\n"
+    "Usage: chortleon [--terminal | --window [--aspect]]\n"
     "       chortleon --help | --version\n";
 
 constexpr std::string_view helpBody = R"(
@@ -27,6 +28,8 @@ the whole punch line to win the round.
 Options:
   --terminal   play in this terminal (the default)
   --window     play in a window of its own
+  --aspect     play in a window, the board shown at 4:3 as on the monitors
+               of VGA's day (square pixels otherwise; Alt+A switches)
   --help       show this help and exit
   --version    show the version and exit
 
@@ -42,6 +45,17 @@ Keys (lower case only):
   Backspace    corrects typing; Enter or Esc ends a field
   Ctrl-C       ends the game at once
   Ctrl-Z       suspends it in the terminal; the shell's fg brings it back
+  Alt+Enter    in the window: switches between the window and the full screen
+  Alt+A        in the window: switches between square pixels and 4:3
+
+The window shows the board as a VGA card's text screen of 720x400 dots, in
+its font and its sixteen colours, magnified by whole numbers (smoothed down
+on a screen too small for it) and centred in black borders; the mouse
+pointer hides over it until it moves. Its font is read from the console
+fonts of console-data, console-setup-linux or psf-unifont. When the window
+cannot open (no font, no display), the game says why; started from a
+terminal it then waits for Enter and plays there, started from a menu it
+shows the reason in a message box too.
 
 Files, in the folder the game plays in:
   jokes.dat    the jokes, a clue line and an answer line each
@@ -53,6 +67,7 @@ Environment:
                    A220 I5 D1 T4 when it is unset)
   SDL_AUDIODRIVER  the audio driver SDL plays the card's sound through
   CHORTLEON_HOME   the game folder the chortleon command plays in
+  CHORTLEON_FONT   a PSF console font the window draws with instead
   XDG_DATA_HOME    else the game folder is $XDG_DATA_HOME/chortleon, else
                    ~/.local/share/chortleon
 
@@ -62,6 +77,7 @@ Exit status:
          card that does not answer, scores that could not be saved, or
          the help or version that could not be written
   2      a wrong command line
+  129    the window closed or its display lost, or the terminal hung up
   130    Ctrl-C; 128+N for the end by signal N
 )";
 
@@ -80,10 +96,18 @@ int shownOnStandardOutput(const std::string& text, const char* what) {
     return unwritableAnswerStatus;
 }
 
+// --aspect alone, or with --window before or after it.
+bool asksForFourByThree(std::span<const std::string_view> arguments) {
+    if (std::find(arguments.begin(), arguments.end(), "--aspect") == arguments.end()) return false;
+    bool besideWindow = std::find(arguments.begin(), arguments.end(), "--window") != arguments.end();
+    return arguments.size() == 1 || (arguments.size() == 2 && besideWindow);
+}
+
 }  // namespace
 
 Request parse(std::span<const std::string_view> arguments) {
     if (arguments.empty()) return Request::Play;
+    if (asksForFourByThree(arguments)) return Request::PlayInWindowAtFourByThree;
     if (arguments.size() > 1) return Request::Wrong;
     const std::string_view option = arguments.front();
     if (option == "--terminal") return Request::PlayInTerminal;
@@ -114,6 +138,7 @@ std::optional<int> answerWithoutPlaying(Request request) {
         case Request::Play:
         case Request::PlayInTerminal:
         case Request::PlayInWindow:
+        case Request::PlayInWindowAtFourByThree:
             break;
     }
     return std::nullopt;

@@ -9,9 +9,10 @@
 namespace command_line {
 
 // Play: no option, so the front end follows from where the game was started.
-enum class Request { Play, PlayInTerminal, PlayInWindow, ShowHelp, ShowVersion, Wrong };
+// PlayInWindowAtFourByThree: --aspect, alone or beside --window.
+enum class Request { Play, PlayInTerminal, PlayInWindow, PlayInWindowAtFourByThree, ShowHelp, ShowVersion, Wrong };
 
-// At most one option.
+// At most one option, but for --aspect beside --window.
 Request parse(std::span<const std::string_view> arguments);
 // The same from main's arguments (the program's name first).
 Request read(int argc, char** argv);

@@ -34,8 +34,9 @@ int main(int argc, char** argv) {
     // From here on nothing a library prints may land on the board (the
     // terminal), nor among the program's own lines.
     std::FILE* const errorStream = platform::silenceLibraryDiagnostics();
-    const platform::FrontEndWish wish{request == command_line::Request::PlayInWindow,
-                                     request == command_line::Request::PlayInTerminal};
+    const bool fourByThree = request == command_line::Request::PlayInWindowAtFourByThree;
+    const platform::FrontEndWish wish{request == command_line::Request::PlayInWindow || fourByThree,
+                                     request == command_line::Request::PlayInTerminal, fourByThree};
     platform::OpenFrontEnd frontEnd(wish, errorStream);
     if (!frontEnd.opened()) return 1;
 

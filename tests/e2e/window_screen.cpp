@@ -56,12 +56,12 @@ WindowCell WindowScreenReader::readCell(const RgbImage& grab, int left, int top,
 
 WindowCells WindowScreenReader::read(const RgbImage& grab) const {
     platform::BoardPlacement placed = platform::placeBoard({grab.width, grab.height}, {boardWidth, boardHeight});
-    if (placed.left < 0 || placed.top < 0) return {};
+    if (placed.smoothed()) return {};
     WindowCells cells(platform::screenRows, std::vector<WindowCell>(platform::screenColumns));
     for (int row = 0; row < platform::screenRows; ++row)
         for (int column = 0; column < platform::screenColumns; ++column)
-            cells[row][column] = readCell(grab, placed.left + column * cellDots * placed.scale,
-                                          placed.top + row * platform::glyphRows * placed.scale, placed.scale);
+            cells[row][column] = readCell(grab, placed.left + column * cellDots * placed.across,
+                                          placed.top + row * platform::glyphRows * placed.down, placed.across);
     return cells;
 }
 

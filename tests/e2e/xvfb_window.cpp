@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <csignal>
 #include <cstdio>
@@ -46,6 +47,92 @@ std::string missingWindowTools() {
     for (const char* tool : {"Xvfb", "xdotool", "xwd"})
         if (!onPath(tool)) return std::string(tool) + " is not installed (packages xvfb, xdotool, x11-apps)";
     return {};
+}
+
+namespace {
+
+std::string textProperty(::Display* x, Window window, const char* name) {
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long left = 0;
+    unsigned char* value = nullptr;
+    Atom property = XInternAtom(x, name, False);
+    if (XGetWindowProperty(x, window, property, 0, 1024, False, AnyPropertyType, &type, &format, &count, &left, &value) !=
+            Success || value == nullptr)
+        return {};
+    std::string text;
+    if (format == 8) text.assign(reinterpret_cast<const char*>(value), count);
+    if (format == 32 && count > 0) {
+        char* atomName = XGetAtomName(x, reinterpret_cast<const Atom*>(value)[0]);
+        if (atomName != nullptr) text = atomName;
+        XFree(atomName);
+    }
+    XFree(value);
+    return text;
+}
+
+}  // namespace
+
+std::vector<TopWindow> topWindows(const std::string& display) {
+    std::vector<TopWindow> windows;
+    ::Display* x = XOpenDisplay(display.c_str());
+    if (x == nullptr) return windows;
+    Window root = 0;
+    Window parent = 0;
+    Window* children = nullptr;
+    unsigned int count = 0;
+    if (XQueryTree(x, DefaultRootWindow(x), &root, &parent, &children, &count) != 0) {
+        const std::string typePrefix = "_NET_WM_WINDOW_TYPE_";
+        for (unsigned int index = 0; index < count; ++index) {
+            std::string type = textProperty(x, children[index], "_NET_WM_WINDOW_TYPE");
+            if (type.rfind(typePrefix, 0) == 0) type.erase(0, typePrefix.size());
+            windows.push_back({children[index], textProperty(x, children[index], "_NET_WM_NAME"), type});
+        }
+        XFree(children);
+    }
+    XCloseDisplay(x);
+    return windows;
+}
+
+// Xlib hands 32-bit items over as longs.
+WindowIcon iconOf(const std::string& display, unsigned long window) {
+    WindowIcon icon;
+    ::Display* x = XOpenDisplay(display.c_str());
+    if (x == nullptr) return icon;
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long left = 0;
+    unsigned char* value = nullptr;
+    Atom property = XInternAtom(x, "_NET_WM_ICON", False);
+    if (XGetWindowProperty(x, window, property, 0, 1 << 20, False, AnyPropertyType, &type, &format, &count, &left,
+                           &value) == Success &&
+        value != nullptr && format == 32 && count >= 2) {
+        const auto* items = reinterpret_cast<const unsigned long*>(value);
+        icon.width = static_cast<int>(items[0]);
+        icon.height = static_cast<int>(items[1]);
+        std::size_t pixels = std::min<std::size_t>(count - 2, static_cast<std::size_t>(icon.width * icon.height));
+        for (std::size_t at = 0; at < pixels; ++at) icon.pixels.push_back(static_cast<std::uint32_t>(items[2 + at]));
+    }
+    if (value != nullptr) XFree(value);
+    XCloseDisplay(x);
+    return icon;
+}
+
+void closeWindow(const std::string& display, unsigned long window) {
+    ::Display* x = XOpenDisplay(display.c_str());
+    if (x == nullptr) return;
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = XInternAtom(x, "WM_PROTOCOLS", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = static_cast<long>(XInternAtom(x, "WM_DELETE_WINDOW", False));
+    event.xclient.data.l[1] = CurrentTime;
+    XSendEvent(x, window, False, NoEventMask, &event);
+    XFlush(x);
+    XCloseDisplay(x);
 }
 
 // Xvfb picks a free display itself and writes its number to the pipe. It
@@ -183,20 +270,9 @@ void GameInWindow::type(const std::string& text) {
     run("DISPLAY=" + display_ + " xdotool type --delay " + std::to_string(keyDelayMilliseconds) + " " + quoted(text));
 }
 
-void GameInWindow::close() {
-    ::Display* x = XOpenDisplay(display_.c_str());
-    if (x == nullptr) return;
-    XEvent event{};
-    event.xclient.type = ClientMessage;
-    event.xclient.window = window_;
-    event.xclient.message_type = XInternAtom(x, "WM_PROTOCOLS", False);
-    event.xclient.format = 32;
-    event.xclient.data.l[0] = static_cast<long>(XInternAtom(x, "WM_DELETE_WINDOW", False));
-    event.xclient.data.l[1] = CurrentTime;
-    XSendEvent(x, window_, False, NoEventMask, &event);
-    XFlush(x);
-    XCloseDisplay(x);
-}
+void GameInWindow::close() { closeWindow(display_, window_); }
+
+void GameInWindow::kill() { run("DISPLAY=" + display_ + " xdotool windowkill " + std::to_string(window_)); }
 
 int GameInWindow::waitForExit(std::chrono::milliseconds timeout) {
     waitUntil(

@@ -3,6 +3,7 @@
 // xdotool, the window grabbed with xwd and read back as cells, the window
 // closed as a window manager closes it.
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -17,6 +18,29 @@ namespace e2e {
 
 // Xvfb, xdotool and xwd are all there; else why not, for a skip.
 std::string missingWindowTools();
+
+// A window at the top of the server's tree: its title and the kind of
+// window it says it is (the end of _NET_WM_WINDOW_TYPE: "DIALOG", "NORMAL",
+// or empty when it says none).
+struct TopWindow {
+    unsigned long id = 0;
+    std::string title;
+    std::string type;
+};
+std::vector<TopWindow> topWindows(const std::string& display);
+
+// The icon a window gives task bars (_NET_WM_ICON): its first image, each
+// pixel as 0xAARRGGBB.
+struct WindowIcon {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint32_t> pixels;
+    std::uint32_t at(int x, int y) const { return pixels[static_cast<std::size_t>(y * width + x)]; }
+};
+WindowIcon iconOf(const std::string& display, unsigned long window);
+
+// Asks the window to close, as a window manager's close button does.
+void closeWindow(const std::string& display, unsigned long window);
 
 class XvfbServer {
 public:
@@ -61,6 +85,8 @@ public:
     void type(const std::string& text);
     // Asks the window to close, as a window manager's close button does.
     void close();
+    // Cuts the game's connection to the X server (xdotool windowkill).
+    void kill();
 
     // The program's exit status once it ended, -1 on timeout.
     int waitForExit(std::chrono::milliseconds timeout = std::chrono::seconds(15));

@@ -56,6 +56,11 @@ for page in chortleon chortleon-jokecheck; do
     || fail "$page.6 does not format"
   [ -z "$warnings" ] || fail "$page.6: $warnings"
 done
-desktop-file-validate "$prefix/share/applications/chortleon.desktop" || fail "the desktop entry"
+entry="$prefix/share/applications/chortleon.desktop"
+desktop-file-validate "$entry" || fail "the desktop entry"
+# The menu starts the installed launcher by its full path, whatever PATH
+# the session has; the prefix's blank stays inside the one quoted argument.
+grep -qFx "Exec=\"$prefix/games/chortleon\" --window" "$entry" || fail "the entry's Exec: $(grep '^Exec=' "$entry")"
+grep -qFx "TryExec=$prefix/games/chortleon" "$entry" || fail "the entry's TryExec: $(grep '^TryExec=' "$entry")"
 
 [ "$faults" -eq 0 ]

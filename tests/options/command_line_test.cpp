@@ -31,6 +31,12 @@ TEST(CommandLine, EachArgumentListAsksForOneThing) {
         {{"--help", "--version"}, Request::Wrong},
         {{"--terminal", "--window"}, Request::Wrong},
         {{"--terminal", "--terminal"}, Request::Wrong},
+        {{"--aspect"}, Request::PlayInWindowAtFourByThree},
+        {{"--window", "--aspect"}, Request::PlayInWindowAtFourByThree},
+        {{"--aspect", "--window"}, Request::PlayInWindowAtFourByThree},
+        {{"--terminal", "--aspect"}, Request::Wrong},
+        {{"--aspect", "--aspect"}, Request::Wrong},
+        {{"--window", "--aspect", "--window"}, Request::Wrong},
     };
     for (const CommandLineCase& c : cases) {
         std::string shown;
@@ -53,8 +59,10 @@ TEST(CommandLine, MainsArgumentsAreReadAfterTheProgramsName) {
 TEST(CommandLine, TheHelpBeginsWithTheUsageAndNamesEveryOptionAndVariable) {
     const std::string help = command_line::help();
     EXPECT_EQ(help.rfind(command_line::usage(), 0), 0u);
-    for (const char* name : {"--terminal", "--window", "--help", "--version", "BLASTER", "SDL_AUDIODRIVER",
-                             "CHORTLEON_HOME", "XDG_DATA_HOME", "jokes.dat", "scores.txt", "wavs/", "Exit status"})
+    for (const char* name : {"--terminal", "--window", "--aspect", "--help", "--version", "BLASTER", "SDL_AUDIODRIVER",
+                             "CHORTLEON_HOME", "CHORTLEON_FONT", "XDG_DATA_HOME", "jokes.dat", "scores.txt", "wavs/",
+                             "Exit status", "Alt+Enter", "Alt+A", "console-data", "console-setup-linux", "psf-unifont",
+                             "129"})
         EXPECT_NE(help.find(name), std::string::npos) << name;
 }
 

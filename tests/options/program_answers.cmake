@@ -1,6 +1,6 @@
 # The programs run from a test, without a terminal and without a display,
 # answering their options.
-set(usage_line "Usage: chortleon [--terminal | --window]")
+set(usage_line "Usage: chortleon [--terminal | --window [--aspect]]")
 set(checker_usage_line "usage: chortleon-jokecheck [joke file]")
 
 # program_answers(<test> <target or path> [ARGUMENTS ...] STATUS n

@@ -84,6 +84,9 @@ TEST(Cp437Font, LoadingTakesTheFilesThereAndSaysWhyWhenNoneServes) {
     EXPECT_FALSE(missing.font);
     EXPECT_EQ(missing.problem, "no VGA font found: install first-fonts or second-fonts");
 
+    const FontFile chosen[] = {{"absent.psf", ""}};
+    EXPECT_EQ(loadVgaFont(chosen).problem, "no VGA font found: absent.psf is not there");
+
     const FontFile onlyBroken[] = {{"absent.psf", "first-fonts"}, {"broken.psf", "second-fonts"}};
     VgaFontLoading broken = loadVgaFont(onlyBroken);
     EXPECT_FALSE(broken.font);

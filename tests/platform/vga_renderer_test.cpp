@@ -106,6 +106,28 @@ TEST(VgaTextRenderer, BlinkingCellsHideTheirForegroundInTheOffPhaseAndOnlyChange
     expectCellShows(renderer, 10, 20, topRowOnly, 0xFFFFFF, 0xAA0000);
 }
 
+TEST(VgaTextRenderer, OnlyABlinkingCellWithDotsInAColourOfTheirOwnLooksDifferentInTheTwoPhases) {
+    VgaTextRenderer renderer(fontWith({{'A', patterned}}), CellWidth::NineDots);
+    struct Case {
+        Cell cell;
+        bool shows;
+    };
+    const Case cases[] = {
+        {cellOf(' ', 15, 1, true), false},  // a cleared cell that kept the blink attribute
+        {cellOf('A', 1, 1, true), false},   // ink on paper of the same colour
+        {cellOf('A', 1, 9, true), false},   // the background is taken modulo 8
+        {cellOf('A', 15, 1, false), false},
+        {cellOf('A', 15, 1, true), true},
+    };
+    for (const Case& each : cases) {
+        ScreenCells cells{};
+        for (auto& row : cells) row.fill(cellOf(' ', 15, 1, true));
+        cells[7][9] = each.cell;
+        EXPECT_EQ(renderer.anyBlinkShows(cells), each.shows)
+            << int(each.cell.character) << " " << int(each.cell.foreground) << " on " << int(each.cell.background);
+    }
+}
+
 TEST(VgaTextRenderer, NinthDotRepeatsTheEighthOnlyForTheLineDrawingCharacters) {
     // One glyph, its rightmost dot set in alternate rows, under four bytes
     // at and around the ends of 0xC0-0xDF.

@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <iterator>
 #include <optional>
 
 #include "platform/seams/program_end.h"
@@ -28,6 +30,10 @@ Cell cellOf(std::uint8_t character, std::uint8_t foreground, std::uint8_t backgr
     return {character, foreground, background, blink};
 }
 
+void pushKey(SDL_Keycode key, Uint16 modifiers);
+void pushText(const char* text);
+std::string allKeys(WindowConsole& window);
+
 struct WindowTest : ::testing::Test {
     void SetUp() override {
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
@@ -37,6 +43,9 @@ struct WindowTest : ::testing::Test {
         WindowOptions options;
         options.steadySeconds = [this] { return now; };
         window.emplace(options);
+        // A test that ended the game mid-poll leaves SDL's mark of the end
+        // of a poll in the queue, which would hold back the events pushed.
+        SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
     }
 
     // The cells drawn once a frame's time has passed.
@@ -48,7 +57,7 @@ struct WindowTest : ::testing::Test {
     // The pixel of the board's dot, at the window's scale and place.
     Rgb dotAt(int x, int y) const {
         BoardPlacement placed = window->placement();
-        return window->pixelAt(placed.left + x * placed.scale, placed.top + y * placed.scale);
+        return window->pixelAt(placed.left + x * placed.across, placed.top + y * placed.down);
     }
 
     // Every dot of the cell (0-based), against the font's glyph and, in the
@@ -79,6 +88,34 @@ TEST_F(WindowTest, CellsShowTheirGlyphsInTheExactVgaColours) {
     expectCellShows(24, 79, 0x03, {0xFF, 0x55, 0x55}, {0xAA, 0xAA, 0xAA}, false);
 }
 
+// VGA's double frames have two-dot strokes, as thick as the single ones,
+// and its blocks and shades their own rows: the glyphs of default8x16,
+// which comes first when it is installed.
+TEST_F(WindowTest, DoubleFramesBlocksAndShadesHaveVgasGlyphs) {
+    if (!std::filesystem::exists(std::filesystem::path(vgaFontFiles.front().path)))
+        GTEST_SKIP() << vgaFontFiles.front().path << " is not installed (package " << vgaFontFiles.front().package << ")";
+    struct Case {
+        std::uint8_t character;
+        Glyph dots;
+    };
+    const Case cases[] = {
+        {0xBA, {0x36, 0x36, 0x36, 0x36, 0x36, 0x36, 0x36, 0x36, 0x36, 0x36, 0x36, 0x36, 0x36, 0x36, 0x36, 0x36}},  // ║
+        {0xCD, {0, 0, 0, 0, 0, 0xFF, 0, 0xFF}},                                                          // ═
+        {0xC9, {0, 0, 0, 0, 0, 0x3F, 0x30, 0x37, 0x36, 0x36, 0x36, 0x36, 0x36, 0x36, 0x36, 0x36}},      // ╔
+        {0xB2, {0xDD, 0x77, 0xDD, 0x77, 0xDD, 0x77, 0xDD, 0x77, 0xDD, 0x77, 0xDD, 0x77, 0xDD, 0x77, 0xDD, 0x77}},  // ▓
+        {0xDC, {0, 0, 0, 0, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}},            // ▄: 9 rows
+        {0xDF, {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}},                                              // ▀: 7 rows
+    };
+    for (int column = 0; column < static_cast<int>(std::size(cases)); ++column)
+        cells[3][column] = cellOf(cases[column].character, 14, 1);
+    show(cells);
+    for (int column = 0; column < static_cast<int>(std::size(cases)); ++column) {
+        font.glyphs[cases[column].character] = cases[column].dots;  // the expected dots, not the loaded ones
+        expectCellShows(3, column, cases[column].character, {0xFF, 0xFF, 0x55}, {0x00, 0x00, 0xAA},
+                        repeatsEighthDot(cases[column].character));
+    }
+}
+
 TEST_F(WindowTest, BlinkingCellsHideTheirForegroundInTheOffPhase) {
     cells[2][3] = cellOf(0xDB, 15, 2, true);  // a full block: every dot foreground
     show(cells);
@@ -93,6 +130,19 @@ TEST_F(WindowTest, BlinkingCellsHideTheirForegroundInTheOffPhase) {
     EXPECT_EQ(dotAt(3 * cellDots + 4, 2 * glyphRows + 8), (Rgb{0xFF, 0xFF, 0xFF}));
 }
 
+// A screen cleared in a blinking colour looks the same in both phases: no
+// frame is drawn for it, and a wait sleeps until its end.
+TEST_F(WindowTest, BlanksThatBlinkDrawNoFrames) {
+    for (auto& row : cells) row.fill(cellOf(' ', 15, 1, true));
+    show(cells);
+    long drawn = window->framesDrawn();
+    for (double at : {offPhaseAt, offPhaseAt + 1, offPhaseAt + 2}) {
+        now = at;
+        window->present(cells, ScreenChange::Unchanged);
+    }
+    EXPECT_EQ(window->framesDrawn(), drawn);
+}
+
 TEST_F(WindowTest, ResizesKeepWholeScalesCentredInBlackBorders) {
     cells.fill({});
     for (auto& row : cells) row.fill(cellOf(' ', 7, 1));  // a blue board, to tell from the borders
@@ -101,9 +151,9 @@ TEST_F(WindowTest, ResizesKeepWholeScalesCentredInBlackBorders) {
         BoardPlacement expected;
     };
     const Case cases[] = {
-        {{2 * boardWidth + 100, 2 * boardHeight + 61}, {2, 50, 30, {2 * boardWidth, 2 * boardHeight}}},
-        {{2 * boardWidth - 1, 3 * boardHeight}, {1, (2 * boardWidth - 1 - boardWidth) / 2, boardHeight, {boardWidth, boardHeight}}},
-        {{3 * boardWidth, 3 * boardHeight}, {3, 0, 0, {3 * boardWidth, 3 * boardHeight}}},
+        {{2 * boardWidth + 100, 2 * boardHeight + 61}, {2, 2, 50, 30, {2 * boardWidth, 2 * boardHeight}}},
+        {{2 * boardWidth - 1, 3 * boardHeight}, {1, 1, (2 * boardWidth - 1 - boardWidth) / 2, boardHeight, {boardWidth, boardHeight}}},
+        {{3 * boardWidth, 3 * boardHeight}, {3, 3, 0, 0, {3 * boardWidth, 3 * boardHeight}}},
     };
     for (const Case& each : cases) {
         window->resize(each.window);
@@ -136,7 +186,7 @@ TEST_F(WindowTest, EachDotIsASquareOfTheScale) {
     cells[0][0] = cellOf(0xDC, 15, 0);  // ▄: the lower half set
     window->resize({2 * boardWidth, 2 * boardHeight});
     show(cells);
-    ASSERT_EQ(window->placement().scale, 2);
+    ASSERT_EQ(window->placement().across, 2);
     const Rgb white{0xFF, 0xFF, 0xFF};
     for (int y = 0; y < 2 * glyphRows; ++y) {
         const Glyph& glyph = font.glyphs[0xDC];
@@ -144,6 +194,67 @@ TEST_F(WindowTest, EachDotIsASquareOfTheScale) {
         EXPECT_EQ(window->pixelAt(0, y), set ? white : Rgb{}) << y;
         EXPECT_EQ(window->pixelAt(1, y), set ? white : Rgb{}) << y;
     }
+}
+
+// On a screen smaller than the board the whole board shows, smoothed: its
+// corners are there, areas of one colour keep it exactly, and only the
+// pixels on a boundary mix.
+TEST_F(WindowTest, AWindowSmallerThanTheBoardShowsItWholeSmoothedDown) {
+    for (auto& row : cells) row.fill(cellOf(' ', 7, 1));
+    cells[24][79] = cellOf(' ', 7, 4);  // the last cell red
+    window->resize({640, 480});
+    show(cells);
+    ASSERT_EQ(window->windowSize(), (PixelSize{640, 480}));
+    BoardPlacement placed = window->placement();
+    ASSERT_EQ(placed, (BoardPlacement{0, 0, 0, 62, {640, 356}}));
+    const Rgb blue{0x00, 0x00, 0xAA};
+    const Rgb red{0xAA, 0x00, 0x00};
+    EXPECT_EQ(window->pixelAt(0, 62), blue);
+    EXPECT_EQ(window->pixelAt(639, 62 + 355), red);
+    EXPECT_EQ(window->pixelAt(0, 61), Rgb{});
+    EXPECT_EQ(window->pixelAt(639, 62 + 356), Rgb{});
+    // The red cell's top edge, board row 384, falls inside window row 341
+    // (0.89 board rows to a window row): that row mixes red and blue, the
+    // ones beside it are pure.
+    const int edge = 62 + 384 * 356 / boardHeight;
+    const int x = 636;
+    EXPECT_EQ(window->pixelAt(x, edge - 1), blue);
+    EXPECT_EQ(window->pixelAt(x, edge + 1), red);
+    Rgb mixed = window->pixelAt(x, edge);
+    EXPECT_GT(mixed.red, 0);
+    EXPECT_GT(mixed.blue, 0);
+    // A change is drawn smoothed too.
+    cells[0][0] = cellOf(' ', 7, 4);
+    show(cells);
+    EXPECT_EQ(window->pixelAt(3, 65), red);
+}
+
+// 4:3 takes 3 window pixels across and 4 down for each dot where that fits;
+// Alt+A switches back to square pixels and types nothing.
+TEST_F(WindowTest, FourByThreeKeepsEveryDotTheSameRectangle) {
+    WindowOptions options;
+    options.steadySeconds = [this] { return now; };
+    options.shape = BoardShape::FourByThree;
+    window.reset();
+    window.emplace(options);
+    cells[0][0] = cellOf(0xDC, 15, 0);  // ▄: the lower half set
+    window->resize({3 * boardWidth, 4 * boardHeight});
+    show(cells);
+    ASSERT_EQ(window->placement(), (BoardPlacement{3, 4, 0, 0, {3 * boardWidth, 4 * boardHeight}}));
+    const Glyph& glyph = font.glyphs[0xDC];
+    const Rgb white{0xFF, 0xFF, 0xFF};
+    for (int y = 0; y < 4 * glyphRows; ++y)
+        for (int x = 0; x < 3 * glyphDots; ++x) {
+            bool set = glyph[y / 4] & (0x80 >> (x / 3));
+            ASSERT_EQ(window->pixelAt(x, y), set ? white : Rgb{}) << x << "," << y;
+        }
+
+    pushKey(SDLK_a, KMOD_LALT);
+    pushText("a");  // the letter the chord may type as well
+    pushText("b");
+    EXPECT_EQ(allKeys(*window), "b|");
+    show(cells);
+    EXPECT_EQ(window->placement().across, window->placement().down);
 }
 
 TEST_F(WindowTest, DrawsOnlyWhenSomethingChangedAndAtMostOnceAFrame) {
@@ -245,6 +356,26 @@ TEST_F(WindowTest, CtrlCAndClosingTheWindowEndTheGameAtOnce) {
             EXPECT_FALSE(end.letSoundFinish);
         }
     }
+}
+
+TEST_F(WindowTest, ThePointerShowsOnlyWhileItMoves) {
+    EXPECT_FALSE(window->pointerShown());
+    SDL_Event motion{};
+    motion.type = SDL_MOUSEMOTION;
+    SDL_PushEvent(&motion);
+    window->present(cells, ScreenChange::Unchanged);
+    EXPECT_TRUE(window->pointerShown());
+    now += 1.9;
+    window->present(cells, ScreenChange::Unchanged);
+    EXPECT_TRUE(window->pointerShown());
+    SDL_PushEvent(&motion);  // moved again: two seconds from now
+    window->present(cells, ScreenChange::Unchanged);
+    now += 1.9;
+    EXPECT_EQ(window->takeKey(), "");
+    EXPECT_TRUE(window->pointerShown());
+    now += 0.2;
+    window->waitForKey(0);
+    EXPECT_FALSE(window->pointerShown());
 }
 
 TEST_F(WindowTest, AWaitEndsWhenAKeyComes) {

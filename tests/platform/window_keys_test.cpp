@@ -42,6 +42,9 @@ TEST(WindowKeys, ChordsThatTheWindowTakes) {
     EXPECT_TRUE(isFullScreenToggle(SDLK_KP_ENTER, KMOD_RALT | KMOD_NUM));
     EXPECT_FALSE(isFullScreenToggle(SDLK_RETURN, KMOD_LALT | KMOD_LCTRL));
     EXPECT_FALSE(isFullScreenToggle(SDLK_RETURN, KMOD_NONE));
+    EXPECT_TRUE(isShapeToggle(SDLK_a, KMOD_LALT | KMOD_CAPS));
+    EXPECT_FALSE(isShapeToggle(SDLK_a, KMOD_NONE));
+    EXPECT_FALSE(isShapeToggle(SDLK_a, KMOD_LALT | KMOD_LSHIFT));
     EXPECT_TRUE(isInterrupt(SDLK_c, KMOD_RCTRL | KMOD_CAPS));
     EXPECT_FALSE(isInterrupt(SDLK_c, KMOD_NONE));
     EXPECT_FALSE(isInterrupt(SDLK_c, KMOD_LCTRL | KMOD_LALT));

@@ -14,6 +14,7 @@ enum class FrontEnd { Terminal, Window };
 struct FrontEndWish {
     bool window = false;    // --window
     bool terminal = false;  // --terminal
+    bool fourByThree = false;  // --aspect: the window's board at 4:3
 };
 
 // The front ends to try, in order; empty when none can run. The window is

@@ -1,8 +1,12 @@
 #pragma once
 // The front end the game runs on, opened: the first of the ones to try that
-// opens, each that does not saying why in one line on the error stream.
+// opens, each that does not saying why in one line on the error stream (the
+// window also in a message box when the game was not started from a
+// terminal, and before the game falls back on the terminal, with a wait for
+// Enter so that the line is read).
 #include <cstdio>
 #include <memory>
+#include <string>
 
 #include "platform/front_end_choice/front_end.h"
 #include "platform/terminal/terminal_console.h"
@@ -23,10 +27,13 @@ public:
 
 private:
     bool openTerminal(std::FILE* errors);
-    bool openWindow(std::FILE* errors, bool asked);
+    // False with the problem to report, or with none to report.
+    bool openWindow(FrontEndWish wish, std::FILE* errors, std::string& problem);
+    void reportWindowProblem(std::FILE* errors, const std::string& problem);
 
     std::unique_ptr<TerminalConsole> terminal_;
     std::unique_ptr<WindowConsole> window_;
+    FontFile chosenFont_;  // the font the window was told to use, if any
 };
 
 }  // namespace platform

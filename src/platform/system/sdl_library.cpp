@@ -64,11 +64,17 @@ std::optional<SdlVideoFunctions> videoFunctionsOf(void* library) {
                  lookUp(library, "SDL_LockSurface", sdl.lockSurface) &&
                  lookUp(library, "SDL_UnlockSurface", sdl.unlockSurface) &&
                  lookUp(library, "SDL_ConvertPixels", sdl.convertPixels) &&
-                 lookUp(library, "SDL_PollEvent", sdl.pollEvent) &&
+                 lookUp(library, "SDL_PeepEvents", sdl.peepEvents) &&
                  lookUp(library, "SDL_WaitEventTimeout", sdl.waitEventTimeout) &&
                  lookUp(library, "SDL_PumpEvents", sdl.pumpEvents) &&
                  lookUp(library, "SDL_StartTextInput", sdl.startTextInput) &&
-                 lookUp(library, "SDL_StopTextInput", sdl.stopTextInput);
+                 lookUp(library, "SDL_StopTextInput", sdl.stopTextInput) &&
+                 lookUp(library, "SDL_ShowCursor", sdl.showCursor) &&
+                 lookUp(library, "SDL_ShowSimpleMessageBox", sdl.showSimpleMessageBox) &&
+                 lookUp(library, "SDL_CreateRGBSurfaceWithFormatFrom", sdl.createRgbSurfaceWithFormatFrom) &&
+                 lookUp(library, "SDL_SetWindowIcon", sdl.setWindowIcon) &&
+                 lookUp(library, "SDL_FreeSurface", sdl.freeSurface) &&
+                 lookUp(library, "SDL_GetWindowWMInfo", sdl.windowWmInfo);
     if (!found) return std::nullopt;
     return sdl;
 }

@@ -8,6 +8,8 @@
 
 #include <string>
 
+struct SDL_SysWMinfo;
+
 namespace platform {
 
 struct SdlFunctions {
@@ -51,11 +53,18 @@ struct SdlVideoFunctions {
     decltype(&SDL_LockSurface) lockSurface;
     decltype(&SDL_UnlockSurface) unlockSurface;
     decltype(&SDL_ConvertPixels) convertPixels;
-    decltype(&SDL_PollEvent) pollEvent;
+    decltype(&SDL_PeepEvents) peepEvents;
     decltype(&SDL_WaitEventTimeout) waitEventTimeout;
     decltype(&SDL_PumpEvents) pumpEvents;
     decltype(&SDL_StartTextInput) startTextInput;
     decltype(&SDL_StopTextInput) stopTextInput;
+    decltype(&SDL_ShowCursor) showCursor;
+    decltype(&SDL_ShowSimpleMessageBox) showSimpleMessageBox;
+    decltype(&SDL_CreateRGBSurfaceWithFormatFrom) createRgbSurfaceWithFormatFrom;
+    decltype(&SDL_SetWindowIcon) setWindowIcon;
+    decltype(&SDL_FreeSurface) freeSurface;
+    // SDL_GetWindowWMInfo, whose header brings the X library's along.
+    SDL_bool (*windowWmInfo)(SDL_Window* window, SDL_SysWMinfo* info);
 };
 
 // The functions of the library of that name, loaded on the first call and

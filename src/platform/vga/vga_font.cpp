@@ -8,11 +8,14 @@
 namespace platform {
 namespace {
 
-// Names each package once, in the order of the list.
+// Names each package once, in the order of the list; a file that comes
+// from no package by its path.
 std::string missingFontsProblem(std::span<const FontFile> files) {
     std::vector<std::string_view> packages;
-    for (const FontFile& file : files)
+    for (const FontFile& file : files) {
+        if (file.package.empty()) return "no VGA font found: " + std::string(file.path) + " is not there";
         if (std::find(packages.begin(), packages.end(), file.package) == packages.end()) packages.push_back(file.package);
+    }
     std::string problem = "no VGA font found: install";
     for (std::size_t index = 0; index < packages.size(); ++index)
         problem += std::string(index == 0 ? " " : " or ") + std::string(packages[index]);

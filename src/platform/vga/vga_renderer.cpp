@@ -1,5 +1,7 @@
 #include "platform/vga/vga_renderer.h"
 
+#include <algorithm>
+
 #include "platform/vga/vga_palette.h"
 
 namespace platform {
@@ -7,6 +9,10 @@ namespace {
 
 constexpr std::uint8_t foregroundMask = 0x0F;
 constexpr std::uint8_t backgroundMask = 0x07;
+
+bool hasDots(const Glyph& glyph) {
+    return std::any_of(glyph.begin(), glyph.end(), [](std::uint8_t dots) { return dots != 0; });
+}
 
 }  // namespace
 
@@ -38,6 +44,14 @@ bool VgaTextRenderer::render(const ScreenCells& cells, BlinkPhase phase) {
     }
     drawnBefore_ = true;
     return any;
+}
+
+bool VgaTextRenderer::anyBlinkShows(const ScreenCells& cells) const {
+    for (const auto& row : cells)
+        for (const Cell& cell : row)
+            if (cell.blink && lookOf(cell, BlinkPhase::On) != lookOf(cell, BlinkPhase::Off) && hasDots(glyphs_[cell.character]))
+                return true;
+    return false;
 }
 
 void VgaTextRenderer::drawCell(int row, int column, const Look& look) {

@@ -31,6 +31,10 @@ public:
     bool render(const ScreenCells& cells, BlinkPhase phase);
     // The cells the last render drew.
     const CellMask& changedCells() const { return changed_; }
+    // Whether any cell looks different in the two blink phases: one that
+    // blinks with a glyph that has a dot in a colour of its own. A blank
+    // that blinks looks the same in both.
+    bool anyBlinkShows(const ScreenCells& cells) const;
 
 private:
     // What a cell shows: a character in two colours. Cells that show only

@@ -10,6 +10,7 @@
 #include <limits>
 #include <optional>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/seams/program_end.h"
@@ -18,8 +19,11 @@
 #include "platform/vga/blink_timing.h"
 #include "platform/vga/vga_font.h"
 #include "platform/vga/vga_renderer.h"
+#include "platform/window/pointer_visibility.h"
 #include "platform/window/scaled_pixels.h"
+#include "platform/window/window_icon.h"
 #include "platform/window/window_keys.h"
+#include "platform/window/x11_connection.h"
 
 namespace platform {
 namespace {
@@ -28,9 +32,12 @@ constexpr const char* windowTitle = "Chortleon";
 constexpr int interruptExitStatus = 130;  // as the terminal ends on Ctrl-C
 // Closing the window ends the game as a terminal that hangs up does.
 constexpr int closedExitStatus = signalExitBase + SIGHUP;
+// The window shrinks to a quarter of the board at the least.
+constexpr int smallestWindowPart = 4;
 // When the display does not say how often it refreshes.
 constexpr int assumedRefreshHertz = 60;
 
+constexpr const char* lostDisplayLine = "chortleon: the window's display connection was lost";
 constexpr const char* noDisplayProblem = "cannot open a window: no display found";
 
 // SDL falls back on drivers whose windows no one sees; they serve only
@@ -50,13 +57,6 @@ Sint32 waitMilliseconds(double seconds) {
     return static_cast<Sint32>(std::min(milliseconds, static_cast<double>(std::numeric_limits<Sint32>::max())));
 }
 
-bool anyBlinks(const ScreenCells& cells) {
-    for (const auto& row : cells)
-        for (const Cell& cell : row)
-            if (cell.blink) return true;
-    return false;
-}
-
 }  // namespace
 
 struct WindowConsole::Impl {
@@ -64,8 +64,11 @@ struct WindowConsole::Impl {
     ~Impl();
 
     void openWindow();
+    PixelSize sizeForScreen() const;
     void close();
     void toggleFullScreen();
+    void toggleShape();
+    PixelSize boardSize() const { return {renderer->width(), renderer->height()}; }
     double now() const { return options.steadySeconds(); }
 
     // ---- events
@@ -79,12 +82,14 @@ struct WindowConsole::Impl {
     double secondsUntilDrawing(double at) const;
     void drawIfDue();
     void draw(BlinkPhase phase);
+    PixelSize shownArea(SDL_Surface* surface) const;
     void drawWhole(SDL_Surface* surface);
     void drawChangedCells(SDL_Surface* surface);
     void copyToSurface(SDL_Surface* surface, PixelRect boardPart, std::vector<SDL_Rect>* updated);
     void logEvent(const char* what, double at) const;
 
     WindowOptions options;
+    BoardShape shape = BoardShape::SquarePixels;
     std::optional<Cp437Font> font;
     std::optional<VgaTextRenderer> renderer;
     const SdlVideoFunctions* sdl = nullptr;
@@ -102,10 +107,13 @@ struct WindowConsole::Impl {
     PixelSize windowedSize;  // while the full screen is on
     std::vector<std::uint32_t> scaled;
     std::deque<std::string> keys;
+    // Alt+A may also type its letter, as text that comes right after it.
+    bool dropChordText = false;
+    PointerVisibility pointer;
     std::FILE* frameLog = nullptr;
 };
 
-WindowConsole::Impl::Impl(WindowOptions chosen) : options(std::move(chosen)) {
+WindowConsole::Impl::Impl(WindowOptions chosen) : options(std::move(chosen)), shape(options.shape) {
     if (!options.steadySeconds) options.steadySeconds = &HostClock::steadyNow;
     VgaFontLoading loading = loadVgaFont(options.fonts);
     if (!loading.font) throw WindowUnavailable(loading.problem);
@@ -134,19 +142,26 @@ void WindowConsole::Impl::openWindow() {
     sdl->setHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (sdl->initSubSystem(SDL_INIT_VIDEO) != 0) throw NoDisplay(std::string("cannot open a window: ") + sdl->getError());
     if (showsNothing(sdl->currentVideoDriver())) throw NoDisplay(noDisplayProblem);
-    PixelSize board{renderer->width(), renderer->height()};
-    SDL_Rect usable{0, 0, board.width, board.height};
-    sdl->displayUsableBounds(0, &usable);
-    PixelSize size = initialWindowSize({usable.w, usable.h}, board);
+    endOnLostDisplay(options.errors, lostDisplayLine, closedExitStatus);
+    PixelSize size = sizeForScreen();
     window = sdl->createWindow(windowTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height,
                                SDL_WINDOW_RESIZABLE);
     if (window == nullptr) throw WindowUnavailable(std::string("cannot open a window: ") + sdl->getError());
-    sdl->setWindowMinimumSize(window, board.width, board.height);
+    giveWindowItsIcon(*sdl, window);
+    sdl->setWindowMinimumSize(window, boardSize().width / smallestWindowPart, boardSize().height / smallestWindowPart);
     SDL_DisplayMode mode{};
     int display = sdl->windowDisplayIndex(window);
     if (sdl->currentDisplayMode(display < 0 ? 0 : display, &mode) == 0 && mode.refresh_rate > 0)
         framePeriod = 1.0 / mode.refresh_rate;
     sdl->startTextInput();
+    sdl->showCursor(SDL_DISABLE);  // hidden over the window, as on a DOS screen
+}
+
+// The board as it would stand on the whole of the screen's usable area.
+PixelSize WindowConsole::Impl::sizeForScreen() const {
+    SDL_Rect usable{0, 0, boardSize().width, boardSize().height};
+    sdl->displayUsableBounds(0, &usable);
+    return initialWindowSize({usable.w, usable.h}, boardSize(), shape);
 }
 
 WindowConsole::Impl::~Impl() { close(); }
@@ -188,6 +203,16 @@ void WindowConsole::Impl::toggleFullScreen() {
     sdl->setWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
 
+// In a window the window takes the size of the new shape on the screen; the
+// full screen keeps its size.
+void WindowConsole::Impl::toggleShape() {
+    shape = shape == BoardShape::SquarePixels ? BoardShape::FourByThree : BoardShape::SquarePixels;
+    wholePending = true;
+    if (sdl->windowFlags(window) & SDL_WINDOW_FULLSCREEN) return;
+    PixelSize size = sizeForScreen();
+    sdl->setWindowSize(window, size.width, size.height);
+}
+
 void WindowConsole::Impl::queueKey(std::string key) {
     if (key.empty()) return;
     logEvent("key", now());
@@ -198,8 +223,14 @@ void WindowConsole::Impl::handleKey(const SDL_KeyboardEvent& key) {
     SDL_Keycode code = key.keysym.sym;
     Uint16 modifiers = key.keysym.mod;
     if (isInterrupt(code, modifiers)) interrupt(interruptExitStatus);
+    dropChordText = false;
     if (isFullScreenToggle(code, modifiers)) {
         if (key.repeat == 0) toggleFullScreen();
+        return;
+    }
+    if (isShapeToggle(code, modifiers)) {
+        if (key.repeat == 0) toggleShape();
+        dropChordText = true;
         return;
     }
     queueKey(gameKeyForKeyCode(code, modifiers));
@@ -210,7 +241,11 @@ void WindowConsole::Impl::handle(const SDL_Event& event) {
     case SDL_QUIT: interrupt(closedExitStatus);
     case SDL_KEYDOWN: handleKey(event.key); break;
     case SDL_TEXTINPUT:
+        if (std::exchange(dropChordText, false)) break;
         for (char key : gameKeysForText(event.text.text)) queueKey(std::string(1, key));
+        break;
+    case SDL_MOUSEMOTION:
+        if (pointer.moved(now())) sdl->showCursor(SDL_ENABLE);
         break;
     case SDL_WINDOWEVENT:
         if (event.window.event == SDL_WINDOWEVENT_CLOSE) interrupt(closedExitStatus);
@@ -221,9 +256,12 @@ void WindowConsole::Impl::handle(const SDL_Event& event) {
     }
 }
 
+// The display is asked once for what it has: each of SDL's polls would ask
+// it again, dozens of reads for a game that waits at a prompt.
 void WindowConsole::Impl::handleAllEvents() {
+    sdl->pumpEvents();
     SDL_Event event;
-    while (sdl->pollEvent(&event)) handle(event);
+    while (sdl->peepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) handle(event);
 }
 
 // ---- drawing
@@ -235,16 +273,18 @@ bool WindowConsole::Impl::drawingDue(double at) const {
 }
 
 // How long until drawing is due and a display frame has passed since the
-// last one; infinite while nothing is to be drawn.
+// last one, or the pointer is to go; infinite while neither is to come.
 double WindowConsole::Impl::secondsUntilDrawing(double at) const {
+    double untilPointerGoes = pointer.secondsUntilHidden(at);
     double untilFrame = std::max(0.0, lastFrameAt + framePeriod - at);
-    if (cellsPending || wholePending) return untilFrame;
-    if (!shownHasBlink) return std::numeric_limits<double>::infinity();
-    return std::max(untilFrame, nextBlinkChangeAfter(at) - at);
+    if (cellsPending || wholePending) return std::min(untilFrame, untilPointerGoes);
+    if (!shownHasBlink) return untilPointerGoes;
+    return std::min(untilPointerGoes, std::max(untilFrame, nextBlinkChangeAfter(at) - at));
 }
 
 void WindowConsole::Impl::drawIfDue() {
     double at = now();
+    if (pointer.hideIfStill(at)) sdl->showCursor(SDL_DISABLE);
     if (!drawingDue(at) || at < lastFrameAt + framePeriod) return;
     draw(blinkPhaseAt(at));
     lastFrameAt = at;
@@ -255,7 +295,7 @@ void WindowConsole::Impl::draw(BlinkPhase phase) {
     if (surface == nullptr) return;
     bool anyCellChanged = renderer->render(latest, phase);
     cellsPending = false;
-    shownHasBlink = anyBlinks(latest);
+    shownHasBlink = renderer->anyBlinkShows(latest);
     shownPhase = phase;
     if (wholePending) {
         drawWhole(surface);
@@ -268,42 +308,63 @@ void WindowConsole::Impl::draw(BlinkPhase phase) {
     logEvent("frame", now());
 }
 
+// The part of the surface the window shows: all of it, but for a full
+// screen that was never granted (X without a window manager), where the
+// window kept its size.
+PixelSize WindowConsole::Impl::shownArea(SDL_Surface* surface) const {
+    PixelSize area{surface->w, surface->h};
+    if (!(sdl->windowFlags(window) & SDL_WINDOW_FULLSCREEN)) return area;
+    std::optional<PixelSize> real = sizeOnXServer(*sdl, window);
+    if (!real) return area;
+    return {std::min(area.width, real->width), std::min(area.height, real->height)};
+}
+
 void WindowConsole::Impl::drawWhole(SDL_Surface* surface) {
     wholePending = false;
-    shownPlacement = placeBoard({surface->w, surface->h}, {renderer->width(), renderer->height()});
+    shownPlacement = placeBoard(shownArea(surface), boardSize(), shape);
     sdl->fillRect(surface, nullptr, sdl->mapRgb(surface->format, 0, 0, 0));  // the borders are black
     copyToSurface(surface, {0, 0, renderer->width(), renderer->height()}, nullptr);
     sdl->updateWindowSurface(window);
 }
 
 // Each row of cells that changed is copied from its first changed cell to
-// its last.
+// its last. A smoothed board mixes neighbouring cells' pixels: it is
+// smoothed again as a whole.
 void WindowConsole::Impl::drawChangedCells(SDL_Surface* surface) {
-    const CellMask& changed = renderer->changedCells();
-    const int cellWidth = renderer->width() / screenColumns;
-    const int cellHeight = renderer->height() / screenRows;
     std::vector<SDL_Rect> updated;
-    for (int row = 0; row < screenRows; ++row) {
-        const auto& cells = changed[row];
-        auto first = std::find(cells.begin(), cells.end(), true);
-        if (first == cells.end()) continue;
-        auto last = std::find(cells.rbegin(), cells.rend(), true).base();
-        int left = static_cast<int>(first - cells.begin());
-        int count = static_cast<int>(last - first);
-        copyToSurface(surface, {left * cellWidth, row * cellHeight, count * cellWidth, cellHeight}, &updated);
+    if (shownPlacement.smoothed()) {
+        copyToSurface(surface, {0, 0, renderer->width(), renderer->height()}, &updated);
+    } else {
+        const CellMask& changed = renderer->changedCells();
+        const int cellWidth = renderer->width() / screenColumns;
+        const int cellHeight = renderer->height() / screenRows;
+        for (int row = 0; row < screenRows; ++row) {
+            const auto& cells = changed[row];
+            auto first = std::find(cells.begin(), cells.end(), true);
+            if (first == cells.end()) continue;
+            auto last = std::find(cells.rbegin(), cells.rend(), true).base();
+            int left = static_cast<int>(first - cells.begin());
+            int count = static_cast<int>(last - first);
+            copyToSurface(surface, {left * cellWidth, row * cellHeight, count * cellWidth, cellHeight}, &updated);
+        }
     }
     if (!updated.empty()) sdl->updateWindowSurfaceRects(window, updated.data(), static_cast<int>(updated.size()));
 }
 
-// The part of the board, magnified and placed, into the window's pixels
-// where it falls inside the window.
+// The part of the board, magnified (or the whole board, smoothed) and
+// placed, into the window's pixels where it falls inside the window.
 void WindowConsole::Impl::copyToSurface(SDL_Surface* surface, PixelRect boardPart, std::vector<SDL_Rect>* updated) {
-    const int scale = shownPlacement.scale;
-    PixelRect target{shownPlacement.left + boardPart.left * scale, shownPlacement.top + boardPart.top * scale,
-                     boardPart.width * scale, boardPart.height * scale};
+    const BoardPlacement& placed = shownPlacement;
+    PixelRect target{placed.left, placed.top, placed.size.width, placed.size.height};
+    if (placed.smoothed()) {
+        smoothPixels(renderer->pixels(), renderer->width(), renderer->height(), target.width, target.height, scaled);
+    } else {
+        target = {placed.left + boardPart.left * placed.across, placed.top + boardPart.top * placed.down,
+                  boardPart.width * placed.across, boardPart.height * placed.down};
+        scalePixels(renderer->pixels(), renderer->width(), boardPart, placed.across, placed.down, scaled);
+    }
     PixelRect shown = clippedTo(target, surface->w, surface->h);
     if (shown.width == 0 || shown.height == 0) return;
-    scalePixels(renderer->pixels(), renderer->width(), boardPart, scale, scaled);
     const int scaledPitch = target.width * static_cast<int>(sizeof(std::uint32_t));
     const std::uint32_t* from = scaled.data() + static_cast<std::ptrdiff_t>(shown.top - target.top) * target.width +
                                 (shown.left - target.left);
@@ -380,6 +441,8 @@ BoardPlacement WindowConsole::placement() const { return impl_->shownPlacement; 
 
 long WindowConsole::framesDrawn() const { return impl_->frames; }
 
+bool WindowConsole::pointerShown() const { return impl_->sdl->showCursor(SDL_QUERY) == SDL_ENABLE; }
+
 bool WindowConsole::fullScreen() const { return impl_->sdl->windowFlags(impl_->window) & SDL_WINDOW_FULLSCREEN; }
 
 void WindowConsole::resize(PixelSize size) {
@@ -389,6 +452,11 @@ void WindowConsole::resize(PixelSize size) {
 
 void WindowConsole::toggleFullScreen() {
     impl_->toggleFullScreen();
+    impl_->handleAllEvents();
+}
+
+void WindowConsole::toggleShape() {
+    impl_->toggleShape();
     impl_->handleAllEvents();
 }
 

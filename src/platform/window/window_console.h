@@ -1,10 +1,12 @@
 #pragma once
 // The game in a window of its own: the screen buffer drawn as a VGA text
 // screen (its font, its sixteen colours, its blink) through SDL's video,
-// magnified by the largest whole number that fits the window, and the keys
-// read from SDL and mapped to the codes the terminal gives. Alt+Enter
-// switches between the window and the full screen. SDL is loaded when the
-// window opens.
+// magnified by the largest whole numbers that fit the window (smoothed where
+// none does), and the keys read from SDL and mapped to the codes the
+// terminal gives. Alt+Enter switches between the window and the full
+// screen, Alt+A between square pixels and the 4:3 picture. SDL is loaded
+// when the window opens.
+#include <cstdio>
 #include <functional>
 #include <memory>
 #include <span>
@@ -35,9 +37,12 @@ struct WindowOptions {
     std::string library = sdlLibraryName;
     std::span<const FontFile> fonts = vgaFontFiles;
     CellWidth cellWidth = CellWidth::NineDots;  // VGA's text mode: 720x400
+    BoardShape shape = BoardShape::SquarePixels;
     // The steady clock that blink and the frame pacing read; the host's by
     // default.
     std::function<double()> steadySeconds;
+    // Where the line goes when the display is lost.
+    std::FILE* errors = stderr;
     // Where each key and each drawn frame is logged with its steady time,
     // for the benchmark; none when empty.
     std::string frameLog;
@@ -62,8 +67,10 @@ public:
     BoardPlacement placement() const;
     long framesDrawn() const;
     bool fullScreen() const;
+    bool pointerShown() const;
     void resize(PixelSize size);
     void toggleFullScreen();
+    void toggleShape();
 
     struct Impl;
 

@@ -79,6 +79,8 @@ std::string gameKeyForKeyCode(SDL_Keycode key, Uint16 modifiers) {
 
 bool isFullScreenToggle(SDL_Keycode key, Uint16 modifiers) { return isEnter(key) && only(modifiers, KMOD_ALT); }
 
+bool isShapeToggle(SDL_Keycode key, Uint16 modifiers) { return key == SDLK_a && only(modifiers, KMOD_ALT); }
+
 bool isInterrupt(SDL_Keycode key, Uint16 modifiers) { return key == SDLK_c && only(modifiers, KMOD_CTRL); }
 
 }  // namespace platform

@@ -21,6 +21,9 @@ std::string gameKeyForKeyCode(SDL_Keycode key, Uint16 modifiers);
 // Alt+Enter, which switches between a window and the full screen.
 bool isFullScreenToggle(SDL_Keycode key, Uint16 modifiers);
 
+// Alt+A, which switches between square pixels and the 4:3 picture.
+bool isShapeToggle(SDL_Keycode key, Uint16 modifiers);
+
 // Ctrl-C, which ends the game at once, as in the terminal.
 bool isInterrupt(SDL_Keycode key, Uint16 modifiers);
 

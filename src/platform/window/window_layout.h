@@ -1,7 +1,8 @@
 #pragma once
-// Where the board stands in a window: magnified by the largest whole
-// number that fits, so every dot stays a square of equal pixels, and
-// centred, with black borders around it.
+// Where the board stands in a window, centred with black borders around
+// it: magnified by the largest whole numbers that fit, so every dot stays a
+// rectangle of equal pixels; smoothed to the size that fits only where no
+// whole magnification does.
 namespace platform {
 
 struct PixelSize {
@@ -10,24 +11,31 @@ struct PixelSize {
     bool operator==(const PixelSize&) const = default;
 };
 
+// Square pixels (a dot as wide as it is tall), or the 4:3 picture a VGA text
+// screen gave on the monitors of its day.
+enum class BoardShape { SquarePixels, FourByThree };
+
 struct BoardPlacement {
-    int scale = 1;
+    // The window pixels a dot takes across and down; both 0 when the board
+    // is smoothed to its size instead.
+    int across = 1;
+    int down = 1;
     int left = 0;  // the board's top-left corner in the window
     int top = 0;
     PixelSize size;  // the board's size in window pixels
     bool operator==(const BoardPlacement&) const = default;
+
+    bool smoothed() const { return across == 0; }
 };
 
-// The largest whole magnification at which the board fits in the area, at
-// least 1.
-int largestScaleThatFits(PixelSize area, PixelSize board);
+// Square pixels: the largest scale that fits, or the board smoothed down to
+// the window's size when even scale 1 does not fit. 4:3: the largest
+// whole-number pair whose picture is within 2% of 4:3 (3 across and 4 down
+// for 720x400), or the board smoothed to 4:3 when none fits.
+BoardPlacement placeBoard(PixelSize window, PixelSize board, BoardShape shape = BoardShape::SquarePixels);
 
-// In a window smaller than the board at scale 1 the board still stands
-// centred, and its edges are cut off evenly.
-BoardPlacement placeBoard(PixelSize window, PixelSize board);
-
-// The window a screen (its usable area) opens at: the board at the largest
-// whole scale that fits there.
-PixelSize initialWindowSize(PixelSize screen, PixelSize board);
+// The window a screen (its usable area) opens at: the board as it would be
+// placed on the whole of it.
+PixelSize initialWindowSize(PixelSize screen, PixelSize board, BoardShape shape = BoardShape::SquarePixels);
 
 }  // namespace platform
