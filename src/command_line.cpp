@@ -10,9 +10,10 @@ namespace {
 
 constexpr int shownStatus = 0;
 constexpr int wrongCommandLineStatus = 2;
+constexpr std::string_view jokesOption = "--jokes";
 
 constexpr std::string_view usageText =
-    "Usage: chortleon [--terminal | --window]\n"
+    "Usage: chortleon [--terminal | --window] [--jokes FILE]\n"
     "       chortleon --help | --version\n";
 
 constexpr std::string_view helpBody = R"(
@@ -24,6 +25,10 @@ the whole punch line to win the round.
 Options:
   --terminal   play in this terminal (the default)
   --window     play in a window of its own
+  --jokes FILE play with the jokes of FILE instead of the game folder's
+               jokes.dat (a relative FILE is taken from where the command
+               was started); a file that cannot be read ends the first
+               round on the joke-file error screen, as jokes.dat would
   --help       show this help and exit
   --version    show the version and exit
 
@@ -68,18 +73,26 @@ void print(std::FILE* stream, const std::string& text) {
 
 }  // namespace
 
-Request parse(std::span<const std::string_view> arguments) {
-    if (arguments.empty()) return Request::Play;
-    if (arguments.size() > 1) return Request::Wrong;
-    const std::string_view option = arguments.front();
-    if (option == "--terminal") return Request::PlayInTerminal;
-    if (option == "--window") return Request::PlayInWindow;
-    if (option == "--help") return Request::ShowHelp;
-    if (option == "--version") return Request::ShowVersion;
-    return Request::Wrong;
+Choice parse(std::span<const std::string_view> arguments) {
+    Choice choice;
+    bool frontEndChosen = false;
+    for (std::size_t at = 0; at < arguments.size(); ++at) {
+        const std::string_view option = arguments[at];
+        if (option == jokesOption && choice.jokeFile.empty() && at + 1 < arguments.size() && !arguments[at + 1].empty()) {
+            choice.jokeFile = arguments[++at];
+        } else if ((option == "--terminal" || option == "--window") && !frontEndChosen) {
+            frontEndChosen = true;
+            choice.request = option == "--terminal" ? Request::PlayInTerminal : Request::PlayInWindow;
+        } else if ((option == "--help" || option == "--version") && arguments.size() == 1) {
+            choice.request = option == "--help" ? Request::ShowHelp : Request::ShowVersion;
+        } else {
+            return {Request::Wrong, {}};
+        }
+    }
+    return choice;
 }
 
-Request read(int argc, char** argv) {
+Choice read(int argc, char** argv) {
     const std::vector<std::string_view> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
     return parse(arguments);
 }

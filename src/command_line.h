@@ -11,10 +11,17 @@ namespace command_line {
 // Play: no option, so the front end follows from where the game was started.
 enum class Request { Play, PlayInTerminal, PlayInWindow, ShowHelp, ShowVersion, Wrong };
 
-// At most one option.
-Request parse(std::span<const std::string_view> arguments);
+// What the command line asks for, and the joke file to play with: empty
+// for the game folder's own.
+struct Choice {
+    Request request = Request::Play;
+    std::string jokeFile;
+};
+
+// At most one option, but --jokes FILE may come with a request to play.
+Choice parse(std::span<const std::string_view> arguments);
 // The same from main's arguments (the program's name first).
-Request read(int argc, char** argv);
+Choice read(int argc, char** argv);
 
 std::string usage();
 std::string help();
