@@ -23,7 +23,8 @@ VOICE_PACKAGES = {FEMALE: "festvox-us-slt-hts", MALE: "festvox-kallpc16k"}
 LEXICON = [
     ("thufferin", "(((th ah) 1) ((f er) 0) ((ih n) 0))"),
     ("thuccotash", "(((th ah) 1) ((k ax) 0) ((t ae sh) 2))"),
-    ("nyuk", "(((n y ah k) 1))"),
+    # a touch of "ee" before the glide, or the diphones lose the "y"
+    ("nyuk", "(((n iy y ah k) 1))"),
 ]
 
 

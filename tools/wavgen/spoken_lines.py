@@ -61,9 +61,10 @@ def make_makeday(name, sp):
 
 
 def make_nyuknyuk(name, sp):
-    # the stooge's chortle, high and quick
+    # the stooge's chortle, high and quick, each "nyuk" a bark of its own
     fs = HIGH_RATE
-    return fs, sp.say("Nyuk, nyuk, nyuk!", MALE, fs, ["pitch", "300"])
+    return fs, spoken_words(sp, fs, ["Nyuk!"] * 3, 0.04, voice_name=MALE,
+                            sox_effects=["pitch", "300", "tempo", "1.1"])
 
 
 def make_badstuff(name, sp):
