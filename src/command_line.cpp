@@ -1,6 +1,5 @@
 #include "command_line.h"
 
-#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -14,9 +13,10 @@ namespace {
 constexpr int shownStatus = 0;
 constexpr int unwritableAnswerStatus = 1;
 constexpr int wrongCommandLineStatus = 2;
+constexpr std::string_view jokesOption = "--jokes";
 
 constexpr std::string_view usageText =
-    "Usage: chortleon [--terminal | --window [--aspect]]\n"
+    "Usage: chortleon [--terminal | --window [--aspect]] [--jokes FILE]\n"
     "       chortleon --help | --version\n";
 
 constexpr std::string_view helpBody = R"(
@@ -30,6 +30,10 @@ Options:
   --window     play in a window of its own
   --aspect     play in a window, the board shown at 4:3 as on the monitors
                of VGA's day (square pixels otherwise; Alt+A switches)
+  --jokes FILE play with the jokes of FILE instead of the game folder's
+               jokes.dat (a relative FILE is taken from where the command
+               was started); a file that cannot be read ends the first
+               round on the joke-file error screen, as jokes.dat would
   --help       show this help and exit
   --version    show the version and exit
 
@@ -96,28 +100,35 @@ int shownOnStandardOutput(const std::string& text, const char* what) {
     return unwritableAnswerStatus;
 }
 
-// --aspect alone, or with --window before or after it.
-bool asksForFourByThree(std::span<const std::string_view> arguments) {
-    if (std::find(arguments.begin(), arguments.end(), "--aspect") == arguments.end()) return false;
-    bool besideWindow = std::find(arguments.begin(), arguments.end(), "--window") != arguments.end();
-    return arguments.size() == 1 || (arguments.size() == 2 && besideWindow);
-}
-
 }  // namespace
 
-Request parse(std::span<const std::string_view> arguments) {
-    if (arguments.empty()) return Request::Play;
-    if (asksForFourByThree(arguments)) return Request::PlayInWindowAtFourByThree;
-    if (arguments.size() > 1) return Request::Wrong;
-    const std::string_view option = arguments.front();
-    if (option == "--terminal") return Request::PlayInTerminal;
-    if (option == "--window") return Request::PlayInWindow;
-    if (option == "--help") return Request::ShowHelp;
-    if (option == "--version") return Request::ShowVersion;
-    return Request::Wrong;
+Choice parse(std::span<const std::string_view> arguments) {
+    Choice choice;
+    bool frontEndChosen = false;
+    bool fourByThree = false;
+    for (std::size_t at = 0; at < arguments.size(); ++at) {
+        const std::string_view option = arguments[at];
+        if (option == jokesOption && choice.jokeFile.empty() && at + 1 < arguments.size() && !arguments[at + 1].empty()) {
+            choice.jokeFile = arguments[++at];
+        } else if ((option == "--terminal" || option == "--window") && !frontEndChosen) {
+            frontEndChosen = true;
+            choice.request = option == "--terminal" ? Request::PlayInTerminal : Request::PlayInWindow;
+        } else if (option == "--aspect" && !fourByThree) {
+            fourByThree = true;
+        } else if ((option == "--help" || option == "--version") && arguments.size() == 1) {
+            choice.request = option == "--help" ? Request::ShowHelp : Request::ShowVersion;
+        } else {
+            return {Request::Wrong, {}};
+        }
+    }
+    if (fourByThree) {
+        if (choice.request == Request::PlayInTerminal) return {Request::Wrong, {}};
+        choice.request = Request::PlayInWindowAtFourByThree;
+    }
+    return choice;
 }
 
-Request read(int argc, char** argv) {
+Choice read(int argc, char** argv) {
     const std::vector<std::string_view> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
     return parse(arguments);
 }

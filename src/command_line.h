@@ -12,10 +12,18 @@ namespace command_line {
 // PlayInWindowAtFourByThree: --aspect, alone or beside --window.
 enum class Request { Play, PlayInTerminal, PlayInWindow, PlayInWindowAtFourByThree, ShowHelp, ShowVersion, Wrong };
 
-// At most one option, but for --aspect beside --window.
-Request parse(std::span<const std::string_view> arguments);
+// What the command line asks for, and the joke file to play with: empty
+// for the game folder's own.
+struct Choice {
+    Request request = Request::Play;
+    std::string jokeFile;
+};
+
+// At most one option, but --jokes FILE may come with a request to play,
+// and --aspect alone or beside --window.
+Choice parse(std::span<const std::string_view> arguments);
 // The same from main's arguments (the program's name first).
-Request read(int argc, char** argv);
+Choice read(int argc, char** argv);
 
 std::string usage();
 std::string help();

@@ -29,7 +29,8 @@ void printLine(std::FILE* stream, const std::string& line) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const command_line::Request request = command_line::read(argc, argv);
+    const command_line::Choice choice = command_line::read(argc, argv);
+    const command_line::Request request = choice.request;
     if (const auto answered = command_line::answerWithoutPlaying(request)) return *answered;
     // From here on nothing a library prints may land on the board (the
     // terminal), nor among the program's own lines.
@@ -49,6 +50,7 @@ int main(int argc, char** argv) {
     sound::SoundDriver soundDriver({pc, pc.memory(), clock, files, &frontEnd.keyboard()}, blaster ? blaster : "");
     screen::Console console({frontEnd.display(), frontEnd.keyboard(), clock, random});
     game::Session session{console, {files}, [&soundDriver](const std::string& file) { return soundDriver.play(file); }};
+    if (!choice.jokeFile.empty()) session.files.jokeFile = choice.jokeFile;
 
     try {
         game::runStartUp(session);

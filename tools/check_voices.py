@@ -1,7 +1,13 @@
 #!/usr/bin/python3
-"""Check that every voice file can be made out: a speech recogniser, given a
-grammar of the intended lines plus decoy phrases, must hear each file as its
-own line.
+"""Check that every voice file can be made out, twice over:
+
+- in the grammar: a speech recogniser, given the intended lines plus decoy
+  phrases, must hear every file as its own line;
+- in the open vocabulary: the same recogniser, told nothing of what to
+  expect, must hear at least OPEN_VOCABULARY_NEEDED of the files word for
+  word.  The lines whose words no dictionary holds (the lisp, the stooge's
+  "nyuk") are judged there by their sounds: a phoneme recogniser must get
+  most of their phonemes right.
 
 Needs (Debian packages, installed by you, never by this script):
     pocketsphinx-en-us    the English acoustic model and dictionary
@@ -11,9 +17,10 @@ Needs (Debian packages, installed by you, never by this script):
 Usage:
     tools/check_voices.py [WAVDIR]    check the voice files (default data/wavs)
 
-Prints, for each voice file, the line it was heard as in the grammar and,
-for information, what the recogniser makes of it with its open vocabulary.
-Exit status 0 when every file came out as its own line, 1 when not, 2 when
+Prints a table: for each voice file, the line it was heard as in the
+grammar, what the open vocabulary heard (and, for the lines judged by their
+sounds, the phonemes heard and the share of them that is wrong), and both
+verdicts.  Exit status 0 when both checks pass, 1 when not, 2 when
 something it needs is missing.
 """
 
@@ -32,6 +39,7 @@ DEFAULT_WAVDIR = os.path.normpath(os.path.join(SCRIPT_DIR, "..", "data", "wavs")
 MODEL_DIR = "/usr/share/pocketsphinx/model/en-us"
 MODEL_RATE = 16000
 QUIET_S = "0.3"  # silence before and after each file, in seconds
+CMN = "batch"
 
 # Phrases the recogniser may pick instead: some share words or sounds with
 # the real lines, so a blurred voice line is drawn away to one of them.
@@ -57,6 +65,21 @@ EXTRA_PRONUNCIATIONS = {
     "thuccotash": "TH AH K AH T AE SH",
     "nyuk": "N Y AH K",
 }
+
+# The open vocabulary passes when at least this many of the eight files are
+# heard word for word.
+OPEN_VOCABULARY_NEEDED = 6
+# Other ways of writing a line's words that count as word for word.
+SAME_WORDS = {"alrighty": ["all righty"], "uh oh bad stuff": ["uh-oh bad stuff"]}
+# A line judged by its sounds passes when at most this share of its
+# phonemes is heard wrong (left out, put in or taken for another).  The
+# phoneme recogniser alone, with no words to guide it, is a rough listener:
+# it gets half or more of the phonemes wrong of some lines that the open
+# vocabulary hears word for word, and the same file can come out one
+# phoneme apart from one run of this script to the next.
+MOST_WRONG_PHONEMES = 0.5
+# What the phoneme recogniser gives for silence and noise.
+NOT_PHONEMES = {"SIL", "+NSN+", "+SPN+", "+BREATH+", "+COUGH+", "+UM+", "+UH+"}
 
 
 def need(what):
@@ -121,17 +144,95 @@ def decoder(ps, dictionary, **search):
     config.set_string("-hmm", os.path.join(MODEL_DIR, "en-us"))
     config.set_string("-dict", dictionary)
     config.set_string("-logfn", os.devnull)
+    config.set_string("-cmn", CMN)
     for key, value in search.items():
         config.set_string("-" + key, value)
     return ps.Decoder(config)
 
 
-def heard(dec, samples):
+def decode(dec, samples):
     dec.start_utt()
     dec.process_raw(samples, False, True)
     dec.end_utt()
+
+
+def heard(dec, samples):
+    decode(dec, samples)
     hyp = dec.hyp()
     return hyp.hypstr if hyp is not None else ""
+
+
+def heard_phonemes(dec, samples):
+    decode(dec, samples)
+    return [seg.word for seg in dec.seg() if seg.word not in NOT_PHONEMES]
+
+
+def judged_by_sounds(line):
+    return any(word in EXTRA_PRONUNCIATIONS for word in line.split())
+
+
+def line_phonemes(line, dictionary):
+    """The phonemes of a line, each word as the extra pronunciations or the
+    model's dictionary (its first pronunciation) has it."""
+    phonemes = []
+    for word in line.split():
+        phones = EXTRA_PRONUNCIATIONS.get(word) or dictionary[word][0]
+        phonemes += phones.split()
+    return phonemes
+
+
+def edit_distance(meant, got):
+    """The fewest phonemes left out, put in or replaced to turn meant into got."""
+    row = list(range(len(got) + 1))
+    for i, a in enumerate(meant, 1):
+        diagonal, row[0] = row[0], i
+        for j, b in enumerate(got, 1):
+            diagonal, row[j] = row[j], min(row[j] + 1, row[j - 1] + 1, diagonal + (a != b))
+    return row[-1]
+
+
+def word_for_word(meant, free):
+    return free in [meant] + SAME_WORDS.get(meant, [])
+
+
+class Judge:
+    """Hears one voice file in the grammar, in the open vocabulary and, for
+    the lines of made-up words, phoneme by phoneme."""
+
+    def __init__(self, ps, tmp, phrases):
+        dictionary = os.path.join(tmp, "lines.dict")
+        write_dictionary(dictionary, phrases)
+        jsgf = os.path.join(tmp, "lines.gram")
+        with open(jsgf, "w", encoding="utf-8") as f:
+            f.write(grammar(phrases))
+        model_dictionary = os.path.join(MODEL_DIR, "cmudict-en-us.dict")
+        # A decoder adapts to what it has heard (its running cepstral mean),
+        # so every file gets fresh ones: no file's verdict depends on another.
+        self.in_grammar = lambda: decoder(ps, dictionary, jsgf=jsgf)
+        self.open_vocabulary = lambda: decoder(ps, model_dictionary,
+                                               lm=os.path.join(MODEL_DIR, "en-us.lm.bin"))
+        self.phonemes = lambda: decoder(ps, model_dictionary,
+                                        allphone=os.path.join(MODEL_DIR, "en-us-phone.lm.bin"))
+        self.pronunciations = model_pronunciations(set(w for p in phrases for w in p.split()))
+
+    def hear(self, meant, samples):
+        """(grammar heard, open vocabulary heard, grammar ok, open ok, note)"""
+        got = heard(self.in_grammar(), samples)
+        free = heard(self.open_vocabulary(), samples)
+        note = ""
+        if judged_by_sounds(meant):
+            expected = line_phonemes(meant, self.pronunciations)
+            phonemes = heard_phonemes(self.phonemes(), samples)
+            wrong = edit_distance(expected, phonemes)
+            open_ok = wrong <= MOST_WRONG_PHONEMES * len(expected)
+            note = "%d of %d phonemes wrong: heard %s" % (wrong, len(expected), " ".join(phonemes))
+        else:
+            open_ok = word_for_word(meant, free)
+        return got, free, got == meant, open_ok, note
+
+
+def verdict(ok):
+    return "ok" if ok else "WRONG"
 
 
 def main(argv):
@@ -141,31 +242,32 @@ def main(argv):
     ps = load_recogniser()
     phrases = list(SPOKEN.values()) + DECOYS
     tmp = tempfile.mkdtemp(prefix="check_voices_")
+    grammar_ok = open_ok = 0
     try:
-        dictionary = os.path.join(tmp, "lines.dict")
-        write_dictionary(dictionary, phrases)
-        jsgf = os.path.join(tmp, "lines.gram")
-        with open(jsgf, "w", encoding="utf-8") as f:
-            f.write(grammar(phrases))
-        in_grammar = decoder(ps, dictionary, jsgf=jsgf)
-        open_vocabulary = decoder(ps, os.path.join(MODEL_DIR, "cmudict-en-us.dict"),
-                                  lm=os.path.join(MODEL_DIR, "en-us.lm.bin"))
+        judge = Judge(ps, tmp, phrases)
         print("grammar: %d lines and %d decoys (%s)" % (len(SPOKEN), len(DECOYS),
                                                         ", ".join(DECOYS)))
-        print("%-13s %-24s %-24s %s" % ("file", "meant", "heard", "open vocabulary"))
-        wrong = 0
+        print("%-13s %-22s %-22s %-26s %-7s %s" % ("file", "meant", "grammar", "open vocabulary",
+                                                   "grammar", "open"))
         for name, meant in SPOKEN.items():
             samples = model_samples(os.path.join(wavdir, name + ".wav"))
-            got = heard(in_grammar, samples)
-            free = heard(open_vocabulary, samples)
-            ok = got == meant
-            wrong += not ok
-            print("%-13s %-24s %-24s %-28s %s" % (name + ".wav", meant, got or "(nothing)",
-                                                  free, "ok" if ok else "WRONG"))
+            got, free, in_grammar, in_open, note = judge.hear(meant, samples)
+            grammar_ok += in_grammar
+            open_ok += in_open
+            print("%-13s %-22s %-22s %-26s %-7s %s" % (
+                name + ".wav", meant, got or "(nothing)", free or "(nothing)",
+                verdict(in_grammar), verdict(in_open) + " (by its sounds)" * bool(note)))
+            if note:
+                print("%-13s %s" % ("", note))
     finally:
         shutil.rmtree(tmp, ignore_errors=True)
-    print("%d of %d voice files heard as their own line" % (len(SPOKEN) - wrong, len(SPOKEN)))
-    return 0 if not wrong else 1
+    passed = grammar_ok == len(SPOKEN) and open_ok >= OPEN_VOCABULARY_NEEDED
+    print("grammar: %d of %d voice files heard as their own line (all needed)"
+          % (grammar_ok, len(SPOKEN)))
+    print("open vocabulary: %d of %d heard word for word (%d needed)"
+          % (open_ok, len(SPOKEN), OPEN_VOCABULARY_NEEDED))
+    print("voices: %s" % ("pass" if passed else "FAIL"))
+    return 0 if passed else 1
 
 
 if __name__ == "__main__":

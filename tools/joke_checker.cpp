@@ -2,6 +2,8 @@
 
 #include <map>
 #include <memory>
+#include <optional>
+#include <sys/stat.h>
 
 #include "game/board_lines.h"
 #include "game/joke_file.h"
@@ -92,21 +94,43 @@ struct Checker {
     }
 };
 
+struct LineEnds {
+    int carriageReturns = 0, bareLf = 0;
+    bool lastIsCrLf = false;
+};
+
 // The game drops a line feed only right after a carriage return; a last
 // line without its CR LF still reads, but is not what the file should hold.
-bool endsWithLineBreak(platform::Files& files, const std::string& path) {
-    std::unique_ptr<platform::InputFile> file = files.openForReading(path);
-    int last = -1, beforeLast = -1;
-    for (int byte = file->readByte(); byte >= 0; byte = file->readByte()) {
-        beforeLast = last;
-        last = byte;
+LineEnds lineEndsOf(const std::string& text) {
+    LineEnds ends;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        ends.carriageReturns += text[at] == '\r';
+        ends.bareLf += text[at] == '\n' && (at == 0 || text[at - 1] != '\r');
     }
-    return beforeLast == '\r' && last == '\n';
+    ends.lastIsCrLf = text.size() >= 2 && text.compare(text.size() - 2, 2, "\r\n") == 0;
+    return ends;
+}
+
+std::optional<std::string> wholeText(platform::Files& files, const std::string& path) {
+    std::unique_ptr<platform::InputFile> file = files.openForReading(path);
+    if (!file) return std::nullopt;
+    std::string text;
+    for (int byte = file->readByte(); byte >= 0; byte = file->readByte()) text += static_cast<char>(byte);
+    if (file->failed()) return std::nullopt;
+    return text;
+}
+
+bool sameFile(const std::string& one, const std::string& other) {
+    struct stat first{}, second{};
+    if (::stat(one.c_str(), &first) != 0 || ::stat(other.c_str(), &second) != 0) return one == other;
+    return first.st_dev == second.st_dev && first.st_ino == second.st_ino;
 }
 
 }  // namespace
 
-bool JokeCheck::playable() const { return fileProblem.empty() && problems.empty() && jokeCount >= requiredJokes; }
+bool JokeCheck::playable() const {
+    return !bareLineFeeds && fileProblem.empty() && problems.empty() && jokeCount >= requiredJokes;
+}
 
 JokeCheck checkJokeFile(platform::Files& files, const std::string& path) {
     Checker checker;
@@ -114,6 +138,12 @@ JokeCheck checkJokeFile(platform::Files& files, const std::string& path) {
     if (!file) {
         checker.result.fileProblem = "cannot be opened";
         return checker.result;
+    }
+    if (std::optional<std::string> text = wholeText(files, path)) {
+        LineEnds ends = lineEndsOf(*text);
+        // With no carriage return at all the game reads no more than one line.
+        checker.result.bareLineFeeds = ends.bareLf > 0 && ends.carriageReturns == 0;
+        if (checker.result.bareLineFeeds) return checker.result;
     }
     for (int joke = 1;; ++joke) {
         game::JokeLine clue = game::readBoundedJokeLine(*file);
@@ -129,13 +159,17 @@ JokeCheck checkJokeFile(platform::Files& files, const std::string& path) {
         checker.checkJoke(joke, clue.text, answer.text);
     }
     file.reset();
-    if (checker.result.jokeCount > 0 && !endsWithLineBreak(files, path))
+    std::optional<std::string> text = wholeText(files, path);
+    if (checker.result.jokeCount > 0 && text && !lineEndsOf(*text).lastIsCrLf)
         checker.result.fileProblem = "does not end with a carriage return and line feed";
     return checker.result;
 }
 
 std::string report(const JokeCheck& check) {
     std::string text;
+    if (check.bareLineFeeds)
+        text += "line ends are bare line feeds; the game ends a line only at a carriage return, so it reads "
+                "this file as one line: write a copy with CR LF line ends with chortleon-jokecheck --crlf FILE OUT\n";
     for (const JokeProblem& problem : check.problems)
         text += "joke " + std::to_string(problem.jokeNumber) + ", line " + std::to_string(problem.lineNumber) + ": " +
                 (problem.lineNumber % 2 == 1 ? "the clue " : "the answer ") + problem.rule + "\n";
@@ -143,11 +177,28 @@ std::string report(const JokeCheck& check) {
     text += std::to_string(check.jokeCount) + " jokes, " + std::to_string(check.problems.size()) + " problems: ";
     if (check.playable())
         text += "fully playable\n";
-    else if (check.problems.empty() && check.fileProblem.empty())
+    else if (check.problems.empty() && check.fileProblem.empty() && !check.bareLineFeeds)
         text += "too few jokes: the game draws numbers 1 to " + std::to_string(requiredJokes) + "\n";
     else
         text += "not playable\n";
     return text;
+}
+
+std::string withCrLf(const std::string& text) {
+    std::string out;
+    out.reserve(text.size() + text.size() / 16);
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        if (text[at] == '\n' && (at == 0 || text[at - 1] != '\r')) out += '\r';
+        out += text[at];
+    }
+    return out;
+}
+
+std::string copyWithCrLf(platform::Files& files, const std::string& from, const std::string& to) {
+    if (sameFile(from, to)) return "will not write over " + from + " itself: name another file for the copy";
+    std::optional<std::string> text = wholeText(files, from);
+    if (!text) return "cannot read " + from;
+    return files.replaceWhole(to, withCrLf(*text)).failure;
 }
 
 }  // namespace tools

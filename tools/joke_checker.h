@@ -18,6 +18,9 @@ struct JokeCheck {
     int jokeCount = 0;
     std::vector<JokeProblem> problems;
     std::string fileProblem;  // a problem of the file as a whole, if any
+    // Every line ends with a bare line feed, as files written on Linux do:
+    // the game reads the whole file as one line, so nothing else is checked.
+    bool bareLineFeeds = false;
     bool playable() const;
 };
 
@@ -27,5 +30,13 @@ JokeCheck checkJokeFile(platform::Files& files, const std::string& path);
 
 // "joke 12, line 24: ..." for each problem, then the one-line summary.
 std::string report(const JokeCheck& check);
+
+// The text with a carriage return put before every bare line feed.
+std::string withCrLf(const std::string& text);
+
+// Writes a copy of the file at from to to, with CR LF line ends, in one
+// step (to is left as it was on failure). Refuses to write over from
+// itself. Empty when done, else what stood in the way.
+std::string copyWithCrLf(platform::Files& files, const std::string& from, const std::string& to);
 
 }  // namespace tools

@@ -2,9 +2,10 @@
 """Generate the game's sound effects into data/wavs/.
 
 Every sound is synthesised here: the non-speech effects from plain maths and
-a seeded random generator, the spoken lines by running espeak-ng and sox and
-then processing their output in Python.  espeak-ng and sox are needed only to
-regenerate the files, never to build the game.
+a seeded random generator, the spoken lines by running festival (with the
+voices festvox-us-slt-hts and festvox-kallpc16k) and sox and then processing
+their output in Python.  These are needed only to regenerate the files, never
+to build the game.
 
 Output format (what the Sound Blaster playback code expects): RIFF/WAVE with
 the canonical 44-byte header and no other chunks, PCM, mono, 8-bit unsigned

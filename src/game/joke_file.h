@@ -6,11 +6,10 @@
 #include <string>
 
 #include "game/board_lines.h"
+#include "game/joke_file_name.h"
 #include "platform/seams/files.h"
 
 namespace game {
-
-inline const char* const jokeFileName = "jokes.dat";
 
 // No line longer than the board can show is ever held: reading gives up one
 // character past it.

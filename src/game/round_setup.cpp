@@ -25,7 +25,7 @@ bool readDrawnJoke(Session& session) {
     RoundState& round = game.round;
     round.jokeIndex = static_cast<std::int16_t>(drawJokeNumber(session.console));
     session.files.failureRoute = FailureRoute::JokeFileError;
-    std::optional<Joke> joke = readJoke(session.files.files, jokeFileName, round.jokeIndex);
+    std::optional<Joke> joke = readJoke(session.files.files, session.files.jokeFile, round.jokeIndex);
     if (!joke) return false;
     round.clueLine = joke->clueLine;
     round.answerLine = base::upperCased(joke->answerLine);

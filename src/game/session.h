@@ -5,6 +5,7 @@
 #include <string>
 
 #include "game/game_state.h"
+#include "game/joke_file_name.h"
 #include "platform/seams/files.h"
 #include "screen/console.h"
 #include "sound/card_problem.h"
@@ -18,6 +19,9 @@ enum class FailureRoute { None, PlayerSetUp, JokeFileError, SkipStep };
 struct GameFiles {
     platform::Files& files;
     FailureRoute failureRoute = FailureRoute::None;
+    // The joke file every round reads: jokes.dat unless the players named
+    // one of their own.
+    std::string jokeFile = jokeFileName;
 };
 
 // Plays one sound-effect file (a DOS name such as "wavs\\splat.wav") to its

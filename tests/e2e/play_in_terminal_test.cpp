@@ -1,12 +1,17 @@
-// Whole games in the terminal: a round played to its solution, and the
-// scores saved, read back and refused a place on disc.
+// Whole games in the terminal: a round played to its solution, a host's
+// own joke file, and the scores saved, read back and refused a place on disc.
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <memory>
 #include <sstream>
+#include <string>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "e2e/game_in_terminal.h"
 #include "e2e/shown_board.h"
@@ -32,6 +37,39 @@ TEST_F(GameInTerminal, PlaysARoundToItsSolution) {
     solveAndGoOn(*terminal);
     quitSaying(*terminal, "n");
     EXPECT_FALSE(folder.exists("scores.txt"));
+}
+
+// The game named by --jokes, with the folder's own jokes.dat beside it.
+std::unique_ptr<TmuxTerminal> startWithJokes(const GameInTerminal& game, const std::string& jokeFile) {
+    return std::make_unique<TmuxTerminal>(binary + " --jokes '" + jokeFile + "'", game.folder.path(),
+                                          std::map<std::string, std::string>{{"BLASTER", cardSetting}});
+}
+
+TEST_F(GameInTerminal, AHostsJokeFileIsPlayedInsteadOfTheFoldersOwn) {
+    std::filesystem::create_directory(folder.path() / "party");
+    std::vector<std::pair<std::string, std::string>> jokes(604, {"Which wheel never gets dizzy?", "The one at rest"});
+    folder.write("party/host jokes.dat", testing_support::jokeFileText(jokes));
+    auto terminal = startWithJokes(*this, "party/host jokes.dat");
+    setUpPlayers(*terminal, {"zed"});
+    EXPECT_TRUE(terminal->shows("Which wheel never gets dizzy?"));
+    EXPECT_FALSE(terminal->shows("What do you call a sleeping bull?")) << "the folder's jokes.dat is not read";
+    terminal->type("y");
+    ASSERT_TRUE(terminal->waitFor("SELECT"));
+    quitSaying(*terminal, "n");
+}
+
+TEST_F(GameInTerminal, AMissingHostsJokeFileBringsTheJokeFileErrorScreen) {
+    auto terminal = startWithJokes(*this, "absent.dat");
+    answerSoundQuestion(*terminal, "n");
+    ASSERT_TRUE(terminal->waitFor("How many Players"));
+    terminal->type("1");
+    ASSERT_TRUE(terminal->waitFor("Name of Player 1 .."));
+    terminal->type("zed");
+    terminal->sendKey("Enter");
+    ASSERT_TRUE(terminal->waitFor("There seems to be a problem with the JOKES.DAT file"));
+    ASSERT_TRUE(terminal->waitFor("It's either corrupt or missing"));
+    terminal->type("k");
+    EXPECT_EQ(terminal->waitForExit(), 1);
 }
 
 TEST_F(GameInTerminal, SavedScoresAreThereAtTheNextStart) {

@@ -109,6 +109,27 @@ BLASTER=A240 D3"
     expect_equal "the game was not started" "$out" ""
     [ ! -e "$home/.local" ] || fail "the game folder was made"
     ;;
+  a_joke_file_is_found_from_where_the_command_started)
+    # launch runs from $work; the game itself runs in the game folder.
+    launch HOME="$home" -- --jokes "party/my jokes.dat" --window
+    expect_equal "a relative path" "$out" "folder=$default_folder
+BLASTER=A220 I5 D1 T4
+argument=--jokes
+argument=$work/party/my jokes.dat
+argument=--window"
+    launch HOME="$home" -- --terminal --jokes /srv/jokes.dat
+    expect_equal "a full path" "$(tail -n 2 <<< "$out")" "argument=--jokes
+argument=/srv/jokes.dat"
+    launch HOME="$home" -- --jokes --jokes
+    expect_equal "a file named like the option" "$(tail -n 1 <<< "$out")" "argument=$work/--jokes"
+    for arguments in "--jokes" "--jokes|" "--jokes|a.dat|--help"; do
+      IFS='|' read -r -a list <<< "$arguments"
+      [ "${arguments: -1}" = "|" ] && list+=("")
+      launch HOME="$home" -- "${list[@]}"
+      expect_equal "$arguments goes to the game as it is" "$(head -n 1 <<< "$out")" "folder=$work"
+      expect_equal "$arguments: the last argument" "$(tail -n 1 <<< "$out")" "argument=${list[-1]}"
+    done
+    ;;
   other_arguments_go_straight_to_the_game)
     for arguments in --help --version --bogus "--terminal|a b"; do
       IFS='|' read -r -a list <<< "$arguments"

@@ -1,6 +1,6 @@
 # The programs run from a test, without a terminal and without a display,
 # answering their options.
-set(usage_line "Usage: chortleon [--terminal | --window [--aspect]]")
+set(usage_line "Usage: chortleon [--terminal | --window [--aspect]] [--jokes FILE]")
 set(checker_usage_line "usage: chortleon-jokecheck [joke file]")
 
 # program_answers(<test> <target or path> [ARGUMENTS ...] STATUS n
@@ -48,6 +48,8 @@ program_answers(chortleon_without_arguments_needs_a_terminal chortleon
 program_answers(jokecheck_help_shows_usage_and_statuses chortleon-jokecheck ARGUMENTS --help
   STATUS 0 STDOUT_FIRST ${checker_usage_line} STDERR_LINES 0)
 program_answers(jokecheck_two_files_get_the_usage_on_stderr chortleon-jokecheck ARGUMENTS a.dat b.dat
-  STATUS 2 STDOUT_LINES 0 STDERR_FIRST ${checker_usage_line} STDERR_LINES 1)
+  STATUS 2 STDOUT_LINES 0 STDERR_FIRST ${checker_usage_line} STDERR_LINES 2)
+program_answers(jokecheck_crlf_needs_two_files chortleon-jokecheck ARGUMENTS --crlf a.dat
+  STATUS 2 STDOUT_LINES 0 STDERR_FIRST ${checker_usage_line} STDERR_LINES 2)
 program_answers(build_launcher_starts_the_built_game ${CMAKE_BINARY_DIR}/chortleon-launcher ARGUMENTS --version
   STATUS 0 STDOUT_FIRST "chortleon ${PROJECT_VERSION}" STDOUT_LINES 1 STDERR_LINES 0)

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "support/headless_game.h"
 
 namespace {
@@ -39,12 +41,81 @@ TEST(JokeChecker, AShortFileIsNotEnough) {
     EXPECT_NE(tools::report(check).find("too few jokes"), std::string::npos);
 }
 
-TEST(JokeChecker, BareLineFeedsReadAsOneLine) {
-    tools::JokeCheck check = checkJokes("Clue one?\nAnswer one\nClue two?\nAnswer two\n");
-    EXPECT_FALSE(check.playable());
-    ASSERT_FALSE(check.problems.empty());
-    EXPECT_EQ(check.problems[0].rule, "holds a line feed without a carriage return before it");
-    EXPECT_EQ(check.jokeCount, 0) << "the one long line is a clue without an answer";
+std::string withBareLineFeeds(std::string text) {
+    std::string out;
+    for (char character : text)
+        if (character != '\r') out += character;
+    return out;
+}
+
+const std::string bareLineFeedsFirst = "line ends are bare line feeds; ";
+
+struct LineEndCase {
+    const char* name;
+    std::string bytes;
+    bool bareLineFeeds;
+    std::string firstLineStart;  // of the report
+};
+
+TEST(JokeChecker, BareLineFeedsAreNamedFirstWhenEveryLineEndsWithOne) {
+    const std::string good = testing_support::jokeFileText(goodJokes(604));
+    std::string oneBare = good;
+    oneBare.erase(oneBare.find("\r\n"), 1);  // the first clue ends with a bare line feed
+    const LineEndCase cases[] = {
+        {"written on Linux", withBareLineFeeds(good), true, bareLineFeedsFirst},
+        {"a short file written on Linux", "Clue one?\nAnswer one\nClue two?\nAnswer two\n", true, bareLineFeedsFirst},
+        {"CR LF throughout", good, false, "604 jokes, 0 problems"},
+        // One stray line feed among CR LF line ends is a fault of its line.
+        {"one bare line feed", oneBare, false, "joke 1, line 1: the clue holds a line feed without a carriage return"},
+        {"no line end at all", "Clue without an answer?", false, "joke 1, line 1: the clue is a clue without an answer"},
+        // Lone carriage returns end lines for the game: that file is read.
+        {"carriage returns alone", "Clue?\rAnswer\nmore\r", false, "joke 1, line 2: the answer holds a line feed"},
+    };
+    for (const LineEndCase& c : cases) {
+        tools::JokeCheck check = checkJokes(c.bytes);
+        EXPECT_EQ(check.bareLineFeeds, c.bareLineFeeds) << c.name;
+        EXPECT_EQ(check.playable(), !c.bareLineFeeds && c.bytes == good) << c.name;
+        const std::string report = tools::report(check);
+        EXPECT_EQ(report.rfind(c.firstLineStart, 0), 0u) << c.name << ":\n" << report;
+        if (c.bareLineFeeds) {
+            EXPECT_NE(report.find("chortleon-jokecheck --crlf FILE OUT"), std::string::npos) << report;
+            EXPECT_TRUE(check.problems.empty()) << c.name << ": nothing else is said of a file read as one line";
+        }
+    }
+}
+
+TEST(JokeChecker, ACarriageReturnGoesBeforeEveryBareLineFeed) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"a\nb\n", "a\r\nb\r\n"},
+        {"a\r\nb\r\n", "a\r\nb\r\n"},
+        {"a\r\nb\nc", "a\r\nb\r\nc"},
+        {"\n\n", "\r\n\r\n"},
+        {"a\rb\r", "a\rb\r"},
+        {"", ""},
+    };
+    for (const auto& [text, expected] : cases) EXPECT_EQ(tools::withCrLf(text), expected) << text;
+}
+
+TEST(JokeChecker, TheCrLfCopyIsPlayableAndNeverWrittenOverItsSource) {
+    TemporaryFolder folder;
+    platform::HostFiles files;
+    const std::string writtenOnLinux = withBareLineFeeds(testing_support::jokeFileText(goodJokes(604)));
+    folder.write("mine.dat", writtenOnLinux);
+    folder.write("old copy.dat", "whatever was there");
+    EXPECT_EQ(tools::copyWithCrLf(files, "mine.dat", "old copy.dat"), "");
+    EXPECT_TRUE(tools::checkJokeFile(files, "old copy.dat").playable());
+    EXPECT_EQ(folder.read("mine.dat"), writtenOnLinux);
+    EXPECT_FALSE(folder.exists("old copy.dat.new"));
+
+    std::filesystem::create_symlink("mine.dat", folder.path() / "link.dat");
+    for (const char* itself : {"mine.dat", "./mine.dat", "link.dat"}) {
+        EXPECT_EQ(tools::copyWithCrLf(files, "mine.dat", itself).rfind("will not write over mine.dat itself", 0), 0u)
+            << itself;
+        EXPECT_EQ(folder.read("mine.dat"), writtenOnLinux) << itself;
+    }
+    EXPECT_EQ(tools::copyWithCrLf(files, "absent.dat", "copy.dat"), "cannot read absent.dat");
+    EXPECT_FALSE(folder.exists("copy.dat"));
+    EXPECT_NE(tools::copyWithCrLf(files, "mine.dat", "no such folder/copy.dat"), "");
 }
 
 struct RuleCase {

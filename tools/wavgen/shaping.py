@@ -16,7 +16,7 @@ FADE_S = 0.005          # fade in/out length, long enough to avoid clicks
 
 
 def trim_silence(xs, fs, rel_threshold=0.02, margin_s=0.01):
-    """Cut leading/trailing near-silence (espeak pads its output)."""
+    """Cut leading/trailing near-silence (festival pads its output)."""
     peak = max((abs(v) for v in xs), default=0.0)
     if peak == 0.0:
         return xs

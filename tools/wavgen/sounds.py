@@ -9,7 +9,7 @@ from .vocal_sounds import (make_giggle, make_laugh, make_scream, make_whoop,
                            make_wowowowo)
 
 # (file name without .wav, function that makes it).  Every sound is trimmed
-# of near-silent ends, which matters most for espeak's padding.
+# of near-silent ends, which matters most for festival's padding.
 SOUNDS = [
     ("splat", make_splat),
     ("hello", make_hello),
