@@ -26,7 +26,7 @@ CLUE_PATTERNS = {
     "keeping a secret": r"\bsecrets?\b",
     "winning or losing an argument": r"argu|debate",
     "therapy or counselling": r"therap|counsel",
-    "a break-up": r"split up|break up|broke up|\bdump",
+    "a break-up": r"split up|break up|broke up|\bdumped\b|\bdump (the|her|him)\b",
     "quitting a job": r"\bquit|leave (his|her|its|their) job|retire",
     "a telling-off": r"sent to (its|his|her|their) room|sent to the head|told off|detention|sent out|sent home|in trouble|banned|grounded",
     "a visit to the doctor": r"doctor|nurse|hospital|\bvet\b|check-up",
