@@ -1,0 +1,96 @@
+// The emulated card's output in the browser's audio thread: the page posts
+// the card's samples (-1 to 1, at the card's rate) as they come due, and
+// each render quantum takes the next ones, resampled by linear interpolation
+// to the context's rate, back to back across the chunks. What it played and
+// each time it ran dry mid-sound go back to the page.
+class CardOutput extends AudioWorkletProcessor {
+  constructor() {
+    super();
+    this.chunks = [];      // {samples, rate}, oldest first
+    this.position = 0;     // in the first chunk, in its samples, with a fraction
+    this.queuedSamples = 0;
+    this.sounding = false; // between a block's first sample and the speaker going off
+    this.played = 0;       // output frames that carried the card's sound
+    this.underruns = 0;
+    this.awaitingFirstFrame = false;
+    this.soundStarts = [];  // context times of each sound's first frame
+    this.drainAsked = false;
+    this.lastReportAt = 0;
+    this.port.onmessage = (event) => this.take(event.data);
+  }
+
+  take(message) {
+    if (message.samples) {
+      if (!this.sounding) this.awaitingFirstFrame = true;
+      this.sounding = true;
+      this.chunks.push(message);
+      this.queuedSamples += message.samples.length;
+      this.dropStale();
+    }
+    if (message.speakerOff) this.sounding = false;
+    if (message.drain) this.drainAsked = true;
+  }
+
+  // A tab that was in the background hands over all it owes at once: only
+  // the newest second of it is still worth hearing.
+  dropStale() {
+    while (this.chunks.length > 1 && this.queuedSamples - this.chunks[0].samples.length > this.chunks[0].rate) {
+      this.queuedSamples -= this.chunks[0].samples.length - Math.floor(this.position);
+      this.chunks.shift();
+      this.position = 0;
+    }
+  }
+
+  sampleAt(offset) {
+    let index = Math.floor(this.position) + offset;
+    for (const chunk of this.chunks) {
+      if (index < chunk.samples.length) return chunk.samples[index];
+      index -= chunk.samples.length;
+    }
+    return undefined;
+  }
+
+  advance(step) {
+    this.position += step;
+    while (this.chunks.length > 0 && this.position >= this.chunks[0].samples.length) {
+      this.position -= this.chunks[0].samples.length;
+      this.queuedSamples -= this.chunks[0].samples.length;
+      this.chunks.shift();
+    }
+  }
+
+  process(inputs, outputs) {
+    const output = outputs[0][0];
+    let startedDry = false;
+    for (let frame = 0; frame < output.length; ++frame) {
+      const here = this.sampleAt(0);
+      if (here === undefined) {
+        output[frame] = 0;
+        if (this.sounding && !startedDry) { this.underruns += 1; startedDry = true; }
+        continue;
+      }
+      const next = this.sampleAt(1);
+      const fraction = this.position - Math.floor(this.position);
+      output[frame] = next === undefined ? here : here + (next - here) * fraction;
+      if (this.awaitingFirstFrame) {
+        this.soundStarts.push(currentTime + frame / sampleRate);
+        this.awaitingFirstFrame = false;
+      }
+      this.played += 1;
+      this.advance(this.chunks[0].rate / sampleRate);
+    }
+    this.report();
+    return true;
+  }
+
+  report() {
+    const drained = this.chunks.length === 0;
+    if (!(this.drainAsked && drained) && currentTime - this.lastReportAt < 0.05) return;
+    this.lastReportAt = currentTime;
+    this.port.postMessage({ played: this.played, underruns: this.underruns, drained: drained,
+                            soundStarts: this.soundStarts.splice(0) });
+    if (drained) this.drainAsked = false;
+  }
+}
+
+registerProcessor('chortleon-card-output', CardOutput);
