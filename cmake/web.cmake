@@ -44,7 +44,8 @@ add_subdirectory(src/game)
 # The page's waits that suspend the game; each must be listed, or it traps.
 set(suspending_imports chortleon_page_wait chortleon_page_sleep chortleon_page_audio_finish chortleon_page_store_file)
 list(JOIN suspending_imports "," suspending_imports)
-set(exported_functions _main _chortleon_web_key _chortleon_web_key_value _chortleon_web_key_value_room)
+set(exported_functions _main _chortleon_web_key _chortleon_web_key_value _chortleon_web_key_value_room
+  _chortleon_web_hand_over_sound)
 list(JOIN exported_functions "," exported_functions)
 set(data ${CMAKE_SOURCE_DIR}/data)
 

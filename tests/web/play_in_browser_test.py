@@ -176,6 +176,10 @@ class GameInBrowser(unittest.TestCase):
                    {played: a.played, posted: a.posted, outputRate: a.outputRate(), cardRate: a.cardRate()}; })()""")
         expected = figures["posted"] * figures["outputRate"] / figures["cardRate"]
         self.assertAlmostEqual(figures["played"], expected, delta=expected * 0.02)
+        # Between sounds the audio rests, and the next sound wakes it.
+        self.page.wait_until("Chortleon.audio.state() == 'resting'")
+        self.page.type("1")  # the number of players: a splat
+        self.page.wait_until("Chortleon.audio.played > %d && Chortleon.audio.state() == 'running'" % figures["played"])
 
     def test_the_browsers_use_of_the_games_keys_is_prevented(self):
         self.reach_sound_question()

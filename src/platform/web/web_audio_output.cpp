@@ -1,8 +1,16 @@
 #include "platform/web/web_audio_output.h"
 
+#include <emscripten.h>
+
 #include "platform/web/page_imports.h"
 
 namespace platform::web {
+namespace {
+
+// The one output the page asks for sound.
+WebAudioOutput* pageAudio = nullptr;
+
+}  // namespace
 
 void WebAudioOutput::useRate(int rate) {
     if (rate == rate_) return;
@@ -19,4 +27,19 @@ void WebAudioOutput::speakerOff() { chortleon_page_audio_speaker_off(); }
 
 void WebAudioOutput::finishPlaying() { chortleon_page_audio_finish(); }
 
+void WebAudioOutput::pullFrom(SoundSource* source) {
+    source_ = source;
+    pageAudio = source != nullptr ? this : nullptr;
+}
+
+void WebAudioOutput::handOverDueSound() {
+    if (source_ != nullptr) source_->handOverDueSound();
+}
+
 }  // namespace platform::web
+
+// Called by the page when the worklet asks for more. The game is then
+// waiting (the page runs nothing else meanwhile), never inside a port access.
+extern "C" EMSCRIPTEN_KEEPALIVE void chortleon_web_hand_over_sound() {
+    if (platform::web::pageAudio != nullptr) platform::web::pageAudio->handOverDueSound();
+}

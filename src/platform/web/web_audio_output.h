@@ -8,10 +8,11 @@
 
 namespace platform::web {
 
-// The page cannot pull sound while the game runs (one thread), so the card
-// hands it over further ahead than on the host: the game sleeps on the
-// browser's timers, which are a few milliseconds late even when the tab is
-// idle.
+// The worklet asks for more whenever it holds less than this (see
+// card_output_worklet.js), and the page then has the card hand over what has
+// come due, as the host's audio device does from its own thread: the game
+// may be asleep for most of a block. The card hands sound over further
+// ahead than on the host, as the page answers between the tab's other work.
 inline constexpr double pageFeedAheadSeconds = 0.06;
 
 class WebAudioOutput : public AudioOutput {
@@ -21,9 +22,14 @@ public:
     double feedAheadSeconds() const override { return pageFeedAheadSeconds; }
     void speakerOff() override;
     void finishPlaying() override;
+    void pullFrom(SoundSource* source) override;
+
+    // The worklet asked for more: the source hands over what is due.
+    void handOverDueSound();
 
 private:
     int rate_ = 0;
+    SoundSource* source_ = nullptr;
 };
 
 }  // namespace platform::web

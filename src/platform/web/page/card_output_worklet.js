@@ -16,6 +16,9 @@ class CardOutput extends AudioWorkletProcessor {
     this.soundStarts = [];  // context times of each sound's first frame
     this.drainAsked = false;
     this.lastReportAt = 0;
+    this.reportedPlayed = 0;
+    this.reportedUnderruns = 0;
+    this.askedAt = -1;     // when more was last asked for, until it comes
     this.port.onmessage = (event) => this.take(event.data);
   }
 
@@ -24,6 +27,7 @@ class CardOutput extends AudioWorkletProcessor {
       if (!this.sounding) this.awaitingFirstFrame = true;
       this.sounding = true;
       this.chunks.push(message);
+      this.askedAt = -1;
       this.queuedSamples += message.samples.length;
       this.dropStale();
     }
@@ -79,14 +83,35 @@ class CardOutput extends AudioWorkletProcessor {
       this.played += 1;
       this.advance(this.chunks[0].rate / sampleRate);
     }
+    this.askForMore();
     this.report();
     return true;
   }
 
+  // While a sound plays and less than the low water mark is left, the page
+  // is asked to have the card hand over what is due; again if nothing came
+  // within a few milliseconds.
+  askForMore() {
+    const lowWaterSeconds = 0.05, askAgainSeconds = 0.004;
+    if (!this.sounding) return;
+    const rate = this.chunks.length > 0 ? this.chunks[0].rate : 0;
+    const left = rate > 0 ? (this.queuedSamples - this.position) / rate : 0;
+    if (left >= lowWaterSeconds) return;
+    if (this.askedAt >= 0 && currentTime - this.askedAt < askAgainSeconds) return;
+    this.askedAt = currentTime;
+    this.port.postMessage({ more: true });
+  }
+
+  // Every 50 ms while something changes, and at once when the page waits
+  // for the sound to end; nothing while all is quiet.
   report() {
     const drained = this.chunks.length === 0;
-    if (!(this.drainAsked && drained) && currentTime - this.lastReportAt < 0.05) return;
+    const changed = this.played !== this.reportedPlayed || this.underruns !== this.reportedUnderruns;
+    const due = changed && currentTime - this.lastReportAt >= 0.05;
+    if (!(this.drainAsked && drained) && !due) return;
     this.lastReportAt = currentTime;
+    this.reportedPlayed = this.played;
+    this.reportedUnderruns = this.underruns;
     this.port.postMessage({ played: this.played, underruns: this.underruns, drained: drained,
                             soundStarts: this.soundStarts.splice(0) });
     if (drained) this.drainAsked = false;

@@ -8,10 +8,13 @@ var Chortleon = (function () {
   var pageFolder = new URL('.', document.currentScript.src).href;
   var canvas = document.getElementById('board');
   var boardArea = document.getElementById('board-area');
-  var drawing = canvas.getContext('2d', { alpha: false });
+  // A canvas updated outside the page's own frames: each blink phase costs
+  // the tab about half the CPU it does through the compositor.
+  var drawing = canvas.getContext('2d', { alpha: false, desynchronized: true });
 
   var page = {
     frames: 0,
+    firstFrameAt: null, // milliseconds from the navigation to the first frame
     keyToFrame: [],    // milliseconds from a key event to the frame that followed it
     ended: null,       // {status, farewell, report} once the game is over
     problems: [],      // what went wrong on the page, as shown to the player
@@ -23,6 +26,7 @@ var Chortleon = (function () {
 
   page.showRows = function (rgba, width, top, count) {
     drawing.putImageData(new ImageData(rgba, width, count), 0, top);
+    if (page.frames === 0) page.firstFrameAt = performance.now();
     page.frames += 1;
     if (keyAt !== null) {
       page.keyToFrame.push(performance.now() - keyAt);
@@ -101,6 +105,9 @@ var Chortleon = (function () {
     var audio = { played: 0, underruns: 0, dropped: 0, posted: 0, soundStarts: [], blockStarts: [] };
     var context = null, node = null, rate = 0, waitingChunks = [], drainWaiters = [];
     var startPending = true;
+    // Between sounds the context is suspended, so a game waiting at a prompt
+    // keeps no audio thread busy; the next block resumes it.
+    var restDelay = 1000, restTimer = 0, resting = false, speakerOn = false;
 
     // Browsers keep audio off until the page has had a key or a click: the
     // context is made, and resumed, in one.
@@ -120,15 +127,36 @@ var Chortleon = (function () {
           node.connect(context.destination);
           waitingChunks.splice(0).forEach(function (message) { node.port.postMessage(message); });
         }, function () { context = null; });
+        // Made in a key, it rests until the first sound.
+        restTimer = setTimeout(rest, restDelay);
       }
       if (context !== null && context.state === 'suspended') context.resume();
     };
 
     function playing() {
-      return context !== null && context.state === 'running';
+      return context !== null && (context.state === 'running' || resting);
+    }
+
+    function rest() {
+      restTimer = 0;
+      if (speakerOn || context === null || context.state !== 'running') return;
+      resting = true;
+      context.suspend();
+    }
+
+    function wake() {
+      clearTimeout(restTimer);
+      restTimer = 0;
+      if (!resting) return;
+      resting = false;
+      context.resume();
     }
 
     function heard(report) {
+      if (report.more) {
+        if (speakerOn && page.ended === null) Module._chortleon_web_hand_over_sound();
+        return;
+      }
       audio.played = report.played;
       audio.underruns = report.underruns;
       report.soundStarts.forEach(function (time) {
@@ -136,7 +164,10 @@ var Chortleon = (function () {
         var outputLatency = (context.outputLatency || 0) * 1000;
         audio.soundStarts.push(stamp.performanceTime + (time - stamp.contextTime) * 1000 + outputLatency);
       });
-      if (report.drained) drainWaiters.splice(0).forEach(function (wakeUp) { wakeUp(); });
+      if (report.drained) {
+        drainWaiters.splice(0).forEach(function (wakeUp) { wakeUp(); });
+        if (!speakerOn && restTimer === 0) restTimer = setTimeout(rest, restDelay);
+      }
     }
 
     function post(message, transfer) {
@@ -151,6 +182,7 @@ var Chortleon = (function () {
     audio.queue = function (bytes) {
       if (startPending) audio.blockStarts.push(performance.now());
       startPending = false;
+      speakerOn = true;
       if (!playing() || rate <= 0) {
         audio.dropped += bytes.length;
         return;
@@ -158,11 +190,13 @@ var Chortleon = (function () {
       var samples = new Float32Array(bytes.length);
       for (var i = 0; i < bytes.length; ++i) samples[i] = (bytes[i] - 128) / 128;
       audio.posted += bytes.length;
+      wake();
       post({ samples: samples, rate: rate }, [samples.buffer]);
     };
 
     audio.speakerOff = function () {
       startPending = true;
+      speakerOn = false;
       post({ speakerOff: true });
     };
 
@@ -180,7 +214,7 @@ var Chortleon = (function () {
       post({ drain: true });
     };
 
-    audio.state = function () { return context === null ? 'none' : context.state; };
+    audio.state = function () { return context === null ? 'none' : resting ? 'resting' : context.state; };
     audio.outputRate = function () { return context === null ? 0 : context.sampleRate; };
     audio.cardRate = function () { return rate; };
     return audio;

@@ -1,0 +1,202 @@
+#!/usr/bin/python3
+"""Figures of the game in a browser tab (headless Chromium), printed only:
+
+  bench/web_bench.py [--site build-web/site] [--glyphs build-web/vga-glyphs.bin] [--runs 3] [--seconds 10]
+
+- the bundle: the .wasm, the .js and the .data, raw and gzip-compressed;
+- the time from the navigation to the first frame of the board;
+- the CPU of the tab (its renderer processes plus the GPU process, from
+  /proc) waiting at a prompt, with sound and without, and while the wheel
+  spins, beside an empty page, in the same runs, as a share of one core;
+- the time from a key event to the canvas's next update, median and worst
+  over 100 keys;
+- the time from a sound block's start to its first sample at the output,
+  and the times the output ran dry inside a sound, with the tab idle and
+  with its main thread held up 40 ms of every 100 ms.
+Medians over the runs are quoted beside each run's figure."""
+
+import argparse
+import gzip
+import os
+import statistics
+import sys
+import time
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "web"))
+from browser_page import GamePage  # noqa: E402
+
+ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+CLOCK_TICKS = os.sysconf("SC_CLK_TCK")
+
+
+def children_of(pid):
+    """Every process below pid, with its command line."""
+    found, parents = {}, {pid}
+    for _ in range(4):
+        for entry in os.listdir("/proc"):
+            if not entry.isdigit() or int(entry) in found:
+                continue
+            try:
+                with open("/proc/%s/stat" % entry) as stat:
+                    parent = int(stat.read().rsplit(")", 1)[1].split()[1])
+                with open("/proc/%s/cmdline" % entry, "rb") as cmdline:
+                    command = cmdline.read().replace(b"\0", b" ").decode(errors="replace")
+            except OSError:
+                continue
+            if parent in parents:
+                found[int(entry)] = command
+        parents = set(found) | {pid}
+    return found
+
+
+def cpu_seconds(pids):
+    total = 0
+    for pid in pids:
+        try:
+            with open("/proc/%d/stat" % pid) as stat:
+                fields = stat.read().rsplit(")", 1)[1].split()
+            total += (int(fields[11]) + int(fields[12])) / CLOCK_TICKS
+        except OSError:
+            pass
+    return total
+
+
+def tab_processes(game):
+    """The renderers and the GPU process of the browser."""
+    processes = children_of(game.browser.process.pid)
+    return [pid for pid, command in processes.items() if "--type=renderer" in command or "--type=gpu-process" in command]
+
+
+def cpu_share(game, seconds):
+    pids = tab_processes(game)
+    before, start = cpu_seconds(pids), time.monotonic()
+    game.page.command("Runtime.evaluate", expression="new Promise(r => setTimeout(r, %d))" % (seconds * 1000),
+                      awaitPromise=True)
+    return 100 * (cpu_seconds(pids) - before) / (time.monotonic() - start)
+
+
+def bundle_figures(site):
+    print("Bundle (bytes)         raw       gzip -9")
+    for name in ("chortleon.wasm", "chortleon.js", "chortleon.data", "chortleon_page.js", "card_output_worklet.js"):
+        with open(os.path.join(site, name), "rb") as file:
+            data = file.read()
+        print("  %-20s %9d %9d" % (name, len(data), len(gzip.compress(data, 9))))
+
+
+def start(options):
+    return GamePage(options.site, options.glyphs)
+
+
+def reach_sound_question(game):
+    game.page.key(" ")
+    game.wait_for_at(14, 39, " or N")
+
+
+def reach_turn_menu(game, sound):
+    reach_sound_question(game)
+    game.page.key(sound)
+    game.page.key(" ")
+    game.wait_for("How many Players")
+    game.page.type("1")
+    game.wait_for("Name of Player 1 ..")
+    game.page.type("ann")
+    game.page.key("Enter")
+    game.wait_for("Is this question O.K?")
+    game.page.key("y")
+    game.wait_for("SELECT")
+
+
+def run_once(options):
+    figures = {}
+    game = start(options)
+    try:
+        figures["first frame ms"] = game.page.evaluate("Chortleon.firstFrameAt")
+        reach_sound_question(game)
+        figures["sound question %"] = cpu_share(game, options.seconds)
+        game.page.navigate(game.server.url + "fonts-copyright.txt")
+        game.page.wait_until("document.readyState == 'complete'")
+        figures["empty page %"] = cpu_share(game, options.seconds)
+        game.open()
+        reach_turn_menu(game, "n")
+        figures["turn menu, no sound %"] = cpu_share(game, options.seconds)
+        game.page.key("r")
+        game.wait_for("Press any key to select")
+        figures["wheel spinning %"] = cpu_share(game, min(options.seconds, 5))
+    finally:
+        game.close()
+
+    game = start(options)
+    try:
+        reach_turn_menu(game, "y")
+        game.page.wait_until("Chortleon.audio.state() == 'resting'")
+        figures["turn menu, after sound %"] = cpu_share(game, options.seconds)
+        figures.update(key_to_frame(game))
+    finally:
+        game.close()
+    figures.update(sound_figures(options))
+    return figures
+
+
+def key_to_frame(game):
+    """100 keys typed into the solve field, each waited for on the canvas."""
+    game.page.key("s")
+    game.wait_for("So you reckon")
+    game.page.key("g")
+    game.wait_for("GUESS")
+    game.page.evaluate("Chortleon.keyToFrame.length = 0")
+    for number in range(100):
+        frames = game.page.evaluate("Chortleon.frames")
+        game.page.key("a" if number % 2 == 0 else "Backspace")
+        game.page.wait_until("Chortleon.frames > %d" % frames)
+    times = game.page.evaluate("Chortleon.keyToFrame")
+    return {"key to frame median ms": statistics.median(times), "key to frame worst ms": max(times),
+            "keys timed": len(times)}
+
+
+BUSY_MAIN_THREAD = """window.busy = setInterval(() => { const end = performance.now() + 40;
+                      while (performance.now() < end) {} }, 100);"""
+
+
+def sound_figures(options):
+    figures = {}
+    for busy in (False, True):
+        game = start(options)
+        try:
+            if busy:
+                game.page.evaluate(BUSY_MAIN_THREAD)
+            reach_sound_question(game)
+            game.page.key("y")
+            game.page.key(" ")
+            game.wait_for("How many Players", deadline=60)
+            game.page.wait_until("Chortleon.audio.state() == 'resting'", deadline=60)
+            audio = game.page.evaluate("""({starts: Chortleon.audio.blockStarts, heard: Chortleon.audio.soundStarts,
+                                           underruns: Chortleon.audio.underruns})""")
+            label = "busy tab" if busy else "idle tab"
+            if audio["heard"] and audio["starts"]:
+                figures["sound start ms, " + label] = audio["heard"][0] - audio["starts"][0]
+            figures["dry quanta in a sound, " + label] = audio["underruns"]
+        finally:
+            game.close()
+    return figures
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--site", default=os.path.join(ROOT, "build-web", "site"))
+    parser.add_argument("--glyphs", default=os.path.join(ROOT, "build-web", "vga-glyphs.bin"))
+    parser.add_argument("--runs", type=int, default=3)
+    parser.add_argument("--seconds", type=float, default=10)
+    options = parser.parse_args()
+    bundle_figures(options.site)
+    runs = [run_once(options) for _ in range(options.runs)]
+    print("\n%-36s %s   median" % ("Figure", "  ".join("run %d" % (n + 1) for n in range(options.runs))))
+    for name in runs[0]:
+        values = [run.get(name) for run in runs]
+        shown = "  ".join("%5.2f" % value if isinstance(value, float) else "%5s" % value for value in values)
+        numbers = [value for value in values if isinstance(value, (int, float))]
+        median = statistics.median(numbers) if numbers else float("nan")
+        print("%-36s %s   %.2f" % (name, shown, median))
+
+
+if __name__ == "__main__":
+    main()
