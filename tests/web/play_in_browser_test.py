@@ -131,6 +131,23 @@ class GameInBrowser(unittest.TestCase):
         self.assertAlmostEqual(layout[2], layout[3], delta=1)
         self.assertAlmostEqual(layout[4], layout[5], delta=1)
 
+    def test_a_screen_of_twice_the_density_gets_twice_the_pixels_a_dot(self):
+        self.reach_sound_question()
+        dots = "document.getElementById('board').getBoundingClientRect().width * devicePixelRatio / 720"
+        before = self.page.evaluate(dots)
+        self.page.command("Emulation.setDeviceMetricsOverride", width=1600, height=1000, deviceScaleFactor=2,
+                          mobile=False)
+        self.assertEqual(self.page.wait_until("devicePixelRatio == 2 && %s != %s && %s" % (dots, before, dots)),
+                         2 * before)
+
+    def test_the_game_picks_up_where_it_was_when_a_frozen_tab_comes_back(self):
+        self.answer_sound_question("n")
+        self.game.wait_for("How many Players")
+        self.page.command("Page.setWebLifecycleState", state="frozen")
+        self.page.command("Page.setWebLifecycleState", state="active")
+        self.name_players(["ann"])
+        self.game.wait_for("Is this question O.K?")
+
     def test_typed_names_appear_and_a_round_plays_to_its_solution(self):
         self.answer_sound_question("n")
         self.game.wait_for("How many Players")

@@ -15,6 +15,8 @@ if(NOT CHORTLEON_SANITIZE)
   set(web_build ${CMAKE_SOURCE_DIR}/build-web)
   foreach(test IN ITEMS
       the_board_shows_the_fonts_glyphs_in_the_exact_vga_colours
+      a_screen_of_twice_the_density_gets_twice_the_pixels_a_dot
+      the_game_picks_up_where_it_was_when_a_frozen_tab_comes_back
       typed_names_appear_and_a_round_plays_to_its_solution
       saved_scores_are_back_after_a_reload
       the_sound_reaches_the_web_audio_output_whole

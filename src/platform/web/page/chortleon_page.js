@@ -130,7 +130,9 @@ var Chortleon = (function () {
         // Made in a key, it rests until the first sound.
         restTimer = setTimeout(rest, restDelay);
       }
-      if (context !== null && context.state === 'suspended') context.resume();
+      // A context the browser held back starts with a later key; one resting
+      // between sounds waits for the next sound.
+      if (context !== null && context.state === 'suspended' && !resting) context.resume();
     };
 
     function playing() {
@@ -214,7 +216,10 @@ var Chortleon = (function () {
       post({ drain: true });
     };
 
-    audio.state = function () { return context === null ? 'none' : resting ? 'resting' : context.state; };
+    audio.state = function () {
+      if (context === null) return 'none';
+      return resting && context.state === 'suspended' ? 'resting' : context.state;
+    };
     audio.outputRate = function () { return context === null ? 0 : context.sampleRate; };
     audio.cardRate = function () { return rate; };
     return audio;
