@@ -157,7 +157,8 @@ BUSY_MAIN_THREAD = """window.busy = setInterval(() => { const end = performance.
                       while (performance.now() < end) {} }, 100);"""
 
 
-def sound_figures(options):
+def sound_figures(options, runs_each=3):
+    """hello.wav, heard after the sound question, with the tab idle and busy."""
     figures = {}
     for busy in (False, True):
         game = start(options)
@@ -165,11 +166,14 @@ def sound_figures(options):
             if busy:
                 game.page.evaluate(BUSY_MAIN_THREAD)
             reach_sound_question(game)
+            # Reading the board back holds the page up: only the page's own
+            # figures are polled while the sound plays.
             game.page.key("y")
             game.page.key(" ")
-            game.wait_for("How many Players", deadline=60)
+            game.page.wait_until("Chortleon.audio.soundStarts.length > 0", deadline=60)
             game.page.wait_until("Chortleon.audio.state() == 'resting'", deadline=60)
-            audio = game.page.evaluate("""({starts: Chortleon.audio.blockStarts, heard: Chortleon.audio.soundStarts,
+            audio = game.page.evaluate("""({starts: Chortleon.audio.blockStarts,
+                                           heard: Chortleon.audio.soundStarts.map(Chortleon.audio.heardAt),
                                            underruns: Chortleon.audio.underruns})""")
             label = "busy tab" if busy else "idle tab"
             if audio["heard"] and audio["starts"]:

@@ -12,8 +12,10 @@ namespace platform::web {
 // card_output_worklet.js), and the page then has the card hand over what has
 // come due, as the host's audio device does from its own thread: the game
 // may be asleep for most of a block. The card hands sound over further
-// ahead than on the host, as the page answers between the tab's other work.
-inline constexpr double pageFeedAheadSeconds = 0.06;
+// ahead than on the host, as the page answers only between the tab's other
+// work: at 0.06 s a tab held up 40 ms of every 100 ms left 10 to 19 render
+// quanta dry in each greeting, at 0.1 s none to 6.
+inline constexpr double pageFeedAheadSeconds = 0.1;
 
 class WebAudioOutput : public AudioOutput {
 public:

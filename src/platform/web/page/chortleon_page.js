@@ -102,6 +102,8 @@ var Chortleon = (function () {
   // ---- the sound
 
   page.audio = (function () {
+    // soundStarts: the context time of each sound's first frame (see heardAt);
+    // blockStarts: performance.now() when the card started each sound.
     var audio = { played: 0, underruns: 0, dropped: 0, posted: 0, soundStarts: [], blockStarts: [] };
     var context = null, node = null, rate = 0, waitingChunks = [], drainWaiters = [];
     var startPending = true;
@@ -161,11 +163,7 @@ var Chortleon = (function () {
       }
       audio.played = report.played;
       audio.underruns = report.underruns;
-      report.soundStarts.forEach(function (time) {
-        var stamp = context.getOutputTimestamp();
-        var outputLatency = (context.outputLatency || 0) * 1000;
-        audio.soundStarts.push(stamp.performanceTime + (time - stamp.contextTime) * 1000 + outputLatency);
-      });
+      audio.soundStarts.push.apply(audio.soundStarts, report.soundStarts);
       if (report.drained) {
         drainWaiters.splice(0).forEach(function (wakeUp) { wakeUp(); });
         if (!speakerOn && restTimer === 0) restTimer = setTimeout(rest, restDelay);
@@ -214,6 +212,14 @@ var Chortleon = (function () {
       drainWaiters.push(once);
       setTimeout(once, 1000);
       post({ drain: true });
+    };
+
+    // A context time of the output as performance.now() reads it, once the
+    // output runs (its timestamp is 0 until then), with the output's latency.
+    audio.heardAt = function (contextTime) {
+      var stamp = context.getOutputTimestamp();
+      if (!stamp.performanceTime) return null;
+      return stamp.performanceTime + (contextTime - stamp.contextTime) * 1000 + (context.outputLatency || 0) * 1000;
     };
 
     audio.state = function () {
