@@ -2,12 +2,17 @@
 """Figures of the game in a browser tab (headless Chromium), printed only:
 
   bench/web_bench.py [--site build-web/site] [--glyphs build-web/vga-glyphs.bin] [--runs 3] [--seconds 10]
+                     [--js-dos DIST]
 
 - the bundle: the .wasm, the .js and the .data, raw and gzip-compressed;
 - the time from the navigation to the first frame of the board;
 - the CPU of the tab (its renderer processes plus the GPU process, from
   /proc) waiting at a prompt, with sound and without, and while the wheel
-  spins, beside an empty page, in the same runs, as a share of one core;
+  spins, beside an empty page, in the same runs, as a share of one core,
+  and beside the DOS emulator js-dos running the 6-byte program that polls
+  the keyboard without end (B4 01 CD 16 EB FA) when --js-dos names the dist
+  folder of its npm package (6.22, installed by hand in a scratch folder:
+  npm install js-dos@6.22.60);
 - the time from a key event to the canvas's next update, median and worst
   over 100 keys;
 - the time from a sound block's start to its first sample at the output,
@@ -18,12 +23,14 @@ Medians over the runs are quoted beside each run's figure."""
 import argparse
 import gzip
 import os
+import shutil
 import statistics
 import sys
+import tempfile
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "web"))
-from browser_page import GamePage  # noqa: E402
+from browser_page import Browser, GamePage, SiteServer, find_chromium  # noqa: E402
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 CLOCK_TICKS = os.sysconf("SC_CLK_TCK")
@@ -106,8 +113,51 @@ def reach_turn_menu(game, sound):
     game.wait_for("SELECT")
 
 
+JS_DOS_PAGE = """<!DOCTYPE html><html><head><meta charset="utf-8"><link rel="icon" href="data:,"></head><body>
+<canvas id="jsdos" width="640" height="400"></canvas>
+<script src="js-dos.js"></script>
+<script>
+Dos(document.getElementById("jsdos"), { wdosboxUrl: "wdosbox.js" }).ready(function (fs, main) {
+  fs.createFile("POLL.COM", new Uint8Array([0xB4, 0x01, 0xCD, 0x16, 0xEB, 0xFA]));
+  main(["-c", "POLL.COM"]).then(function () { window.pollerRunning = true; });
+});
+</script></body></html>
+"""
+
+
+class EmulatorTab:
+    """js-dos in a browser of its own, as the bench measures a tab."""
+
+    def __init__(self, dist):
+        self.folder = tempfile.mkdtemp(prefix="chortleon-js-dos-")
+        for name in ("js-dos.js", "wdosbox.js", "wdosbox.wasm.js"):
+            os.symlink(os.path.join(os.path.abspath(dist), name), os.path.join(self.folder, name))
+        with open(os.path.join(self.folder, "index.html"), "w") as page:
+            page.write(JS_DOS_PAGE)
+        self.server = SiteServer(self.folder)
+        self.browser = Browser(find_chromium())
+        self.page = self.browser.open_page()
+        self.page.navigate(self.server.url)
+        self.page.wait_until("window.pollerRunning", deadline=60)
+
+    def close(self):
+        self.browser.close()
+        self.server.close()
+        shutil.rmtree(self.folder, ignore_errors=True)
+
+
+def js_dos_share(options):
+    tab = EmulatorTab(options.js_dos)
+    try:
+        return cpu_share(tab, options.seconds)
+    finally:
+        tab.close()
+
+
 def run_once(options):
     figures = {}
+    if options.js_dos:
+        figures["js-dos polling the keyboard %"] = js_dos_share(options)
     game = start(options)
     try:
         figures["first frame ms"] = game.page.evaluate("Chortleon.firstFrameAt")
@@ -190,6 +240,7 @@ def main():
     parser.add_argument("--glyphs", default=os.path.join(ROOT, "build-web", "vga-glyphs.bin"))
     parser.add_argument("--runs", type=int, default=3)
     parser.add_argument("--seconds", type=float, default=10)
+    parser.add_argument("--js-dos", help="the dist folder of the npm package js-dos 6.22")
     options = parser.parse_args()
     bundle_figures(options.site)
     runs = [run_once(options) for _ in range(options.runs)]

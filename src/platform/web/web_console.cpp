@@ -104,29 +104,47 @@ void WebConsole::drawIfDue() {
     if (anyChanged) showChangedRows();
 }
 
-// The rows of dots from the first changed row of cells to the last, as the
-// canvas takes them: red, green, blue and alpha bytes.
+// Each band of changed rows of cells goes to the canvas on its own, from
+// its first changed column to its last, as the canvas takes them: red,
+// green, blue and alpha bytes. (A board blinks in a few places at once; the
+// lines between them are left alone.)
 void WebConsole::showChangedRows() {
     const CellMask& changed = renderer_.changedCells();
-    auto rowChanged = [](const auto& row) { return std::find(row.begin(), row.end(), true) != row.end(); };
-    auto first = std::find_if(changed.begin(), changed.end(), rowChanged);
-    if (first == changed.end()) return;
-    auto last = std::find_if(changed.rbegin(), changed.rend(), rowChanged).base();
-    const int width = renderer_.width();
-    const int top = static_cast<int>(first - changed.begin()) * glyphRows;
-    const int count = static_cast<int>(last - first) * glyphRows;
-    const std::vector<std::uint32_t>& pixels = renderer_.pixels();
-    const std::size_t begin = static_cast<std::size_t>(top) * static_cast<std::size_t>(width);
-    const std::size_t end = begin + static_cast<std::size_t>(count) * static_cast<std::size_t>(width);
-    std::uint8_t* out = rgba_.data() + begin * bytesPerPixel;
-    for (std::size_t at = begin; at < end; ++at) {
-        std::uint32_t pixel = pixels[at];
-        *out++ = static_cast<std::uint8_t>(pixel >> 16);
-        *out++ = static_cast<std::uint8_t>(pixel >> 8);
-        *out++ = static_cast<std::uint8_t>(pixel);
-        *out++ = opaque;
+    auto rowChanged = [&changed](int row) {
+        return std::find(changed[row].begin(), changed[row].end(), true) != changed[row].end();
+    };
+    for (int row = 0; row < screenRows; ++row) {
+        if (!rowChanged(row)) continue;
+        int first = row, last = row;
+        while (last + 1 < screenRows && rowChanged(last + 1)) ++last;
+        int left = screenColumns, right = 0;
+        for (int band = first; band <= last; ++band) {
+            const auto& cells = changed[band];
+            left = std::min(left, static_cast<int>(std::find(cells.begin(), cells.end(), true) - cells.begin()));
+            right = std::max(right, static_cast<int>(std::find(cells.rbegin(), cells.rend(), true).base() - cells.begin()));
+        }
+        showRect(first * glyphRows, (last + 1 - first) * glyphRows, left * dotsPerCell(CellWidth::NineDots),
+                 (right - left) * dotsPerCell(CellWidth::NineDots));
+        row = last;
     }
-    chortleon_page_show_rows(rgba_.data() + begin * bytesPerPixel, width, top, count);
+}
+
+void WebConsole::showRect(int top, int height, int left, int width) {
+    const auto frameWidth = static_cast<std::size_t>(renderer_.width());
+    const std::vector<std::uint32_t>& pixels = renderer_.pixels();
+    for (int y = top; y < top + height; ++y) {
+        std::size_t at = static_cast<std::size_t>(y) * frameWidth + static_cast<std::size_t>(left);
+        std::uint8_t* out = rgba_.data() + at * bytesPerPixel;
+        for (int x = 0; x < width; ++x, ++at) {
+            std::uint32_t pixel = pixels[at];
+            *out++ = static_cast<std::uint8_t>(pixel >> 16);
+            *out++ = static_cast<std::uint8_t>(pixel >> 8);
+            *out++ = static_cast<std::uint8_t>(pixel);
+            *out++ = opaque;
+        }
+    }
+    chortleon_page_show_rows(rgba_.data() + static_cast<std::size_t>(top) * frameWidth * bytesPerPixel,
+                             renderer_.width(), top, height, left, width);
 }
 
 }  // namespace platform::web

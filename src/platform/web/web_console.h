@@ -46,6 +46,7 @@ private:
     void drawIfDue();
     void followTabSize();
     void showChangedRows();
+    void showRect(int top, int height, int left, int width);
     double secondsUntilBlinkChange(double now) const;
 
     VgaTextRenderer renderer_;

@@ -24,8 +24,8 @@ var Chortleon = (function () {
 
   // ---- the board
 
-  page.showRows = function (rgba, width, top, count) {
-    drawing.putImageData(new ImageData(rgba, width, count), 0, top);
+  page.showRows = function (rgba, width, top, count, left, columns) {
+    drawing.putImageData(new ImageData(rgba, width, count), 0, top, left, 0, columns, count);
     if (page.frames === 0) page.firstFrameAt = performance.now();
     page.frames += 1;
     if (keyAt !== null) {
