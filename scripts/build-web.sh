@@ -6,7 +6,7 @@
 # built natively in NATIVE_BUILD (build-play/ unless given), then emscripten
 # builds the site. The build's output shows only when it fails.
 set -euo pipefail
-root=$(cd "$(dirname "$0")/.." && pwd)
+root=$(CDPATH='' cd -P -- "$(dirname -- "$0")/.." && pwd -P)
 native="${1:-$root/build-play}"
 web="$root/build-web"
 "$root/scripts/ensure-packages.sh" cmake ninja-build g++ pkg-config libncurses-dev libsdl2-dev zlib1g-dev \

@@ -3,7 +3,7 @@
 # into build-web/site/ and serves it on 127.0.0.1 (on PORT, else a free
 # port), printing the address to open; with --no-serve it only builds.
 set -euo pipefail
-root=$(cd "$(dirname "$0")/.." && pwd)
+root=$(CDPATH='' cd -P -- "$(dirname -- "$0")/.." && pwd -P)
 serve=yes
 port=0
 while [ $# -gt 0 ]; do
