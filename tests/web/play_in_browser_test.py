@@ -19,7 +19,7 @@ from browser_page import GamePage, find_chromium  # noqa: E402
 
 SITE = GLYPHS = JOKES = None
 LONGEST_ONE_LINE_ANSWER = 57
-ALT, CTRL, SHIFT = 1, 2, 8  # DevTools' modifier bits
+ALT, CTRL = 1, 2  # DevTools' modifier bits
 
 
 def jokes_of(site_jokes):
@@ -212,6 +212,23 @@ class GameInBrowser(unittest.TestCase):
         self.page.key("n")
         self.game.wait_for("How many Players")
         self.assertIsNone(self.page.evaluate("Chortleon.ended"))
+
+    def test_alt_enter_and_the_pages_button_switch_the_full_screen(self):
+        self.reach_sound_question()
+        self.page.key("Enter", ALT)
+        self.assertEqual(self.page.wait_until("document.fullscreenElement && document.fullscreenElement.id"),
+                         "board-area")
+        self.page.key("Enter", ALT)
+        self.page.wait_until("document.fullscreenElement === null")
+        # The button, as a click is the only way a page may ask for the full screen.
+        box = self.page.evaluate("(() => { const r = document.getElementById('full-screen').getBoundingClientRect();"
+                                 " return [r.x + r.width / 2, r.y + r.height / 2]; })()")
+        for kind in ("mousePressed", "mouseReleased"):
+            self.page.command("Input.dispatchMouseEvent", type=kind, x=box[0], y=box[1], button="left", clickCount=1)
+        self.page.wait_until("document.fullscreenElement !== null")
+        # The board still has the keys: the game answers.
+        self.page.key("n")
+        self.game.wait_for("How many Players")
 
     def test_a_bad_joke_file_of_the_players_takes_the_games_joke_file_error(self):
         bad = os.path.join(self.profile, "few-jokes.dat")

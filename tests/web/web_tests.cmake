@@ -21,6 +21,7 @@ if(NOT CHORTLEON_SANITIZE)
       saved_scores_are_back_after_a_reload
       the_sound_reaches_the_web_audio_output_whole
       the_browsers_use_of_the_games_keys_is_prevented
+      alt_enter_and_the_pages_button_switch_the_full_screen
       a_bad_joke_file_of_the_players_takes_the_games_joke_file_error)
     add_test(NAME web_${test}
       COMMAND /usr/bin/python3 ${CMAKE_CURRENT_SOURCE_DIR}/web/play_in_browser_test.py
