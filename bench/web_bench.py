@@ -207,7 +207,7 @@ BUSY_MAIN_THREAD = """window.busy = setInterval(() => { const end = performance.
                       while (performance.now() < end) {} }, 100);"""
 
 
-def sound_figures(options, runs_each=3):
+def sound_figures(options):
     """hello.wav, heard after the sound question, with the tab idle and busy."""
     figures = {}
     for busy in (False, True):

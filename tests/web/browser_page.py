@@ -5,7 +5,6 @@ board read back from the canvas against the font, and everything the page
 logs. Every wait polls the page until its condition holds or a deadline
 passes; nothing sleeps a fixed time."""
 
-import base64
 import functools
 import http.server
 import itertools
