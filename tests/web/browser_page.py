@@ -313,16 +313,18 @@ class DevToolsPage:
 class GamePage:
     """The game's site opened in a fresh browser: what a test works with."""
 
-    def __init__(self, site, glyph_bundle, chromium=None, profile=None):
+    def __init__(self, site, glyph_bundle, chromium=None, profile=None, wait_for_board=True):
         self.site = site
         self.reader = GlyphReader(glyph_bundle)
         self.server = SiteServer(site)
         self.browser = Browser(chromium or find_chromium(), profile)
         self.page = self.browser.open_page()
-        self.open()
+        self.open(wait_for_board)
 
-    def open(self):
+    def open(self, wait_for_board=True):
         self.page.navigate(self.server.url)
+        if not wait_for_board:
+            return
         self.page.wait_until("typeof Chortleon == 'object' && Chortleon.frames > 0")
         self.page.evaluate("document.getElementById('board').focus()")
 

@@ -10,6 +10,7 @@ joke-file error path. Every test fails when the page logs an error.
 
 import argparse
 import os
+import shutil
 import sys
 import tempfile
 import unittest
@@ -27,6 +28,29 @@ def jokes_of(site_jokes):
     with open(site_jokes, "rb") as file:
         lines = file.read().decode("cp437").split("\r\n")
     return {lines[i]: lines[i + 1] for i in range(0, len(lines) - 1, 2)}
+
+
+class BrokenSite(unittest.TestCase):
+    """A site whose game cannot start: the page says so, never a blank tab."""
+
+    def test_a_fatal_error_shows_its_message_on_the_page(self):
+        broken = tempfile.mkdtemp(prefix="chortleon-broken-site-")
+        try:
+            for name in os.listdir(SITE):
+                if name != "chortleon.wasm":
+                    shutil.copy(os.path.join(SITE, name), broken)
+            game = GamePage(broken, GLYPHS, wait_for_board=False)
+            try:
+                ended = game.page.wait_until("typeof Chortleon == 'object' && Chortleon.ended")
+                shown = game.page.evaluate("[document.getElementById('ending').hidden,"
+                                           " document.getElementById('report').textContent]")
+            finally:
+                game.close()
+        finally:
+            shutil.rmtree(broken, ignore_errors=True)
+        self.assertEqual(ended["status"], 1)
+        self.assertFalse(shown[0])
+        self.assertTrue(shown[1].startswith("chortleon: "), shown[1])
 
 
 class GameInBrowser(unittest.TestCase):

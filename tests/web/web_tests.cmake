@@ -13,6 +13,13 @@ gtest_discover_tests(chortleon_web_tests DISCOVERY_TIMEOUT 60)
 
 if(NOT CHORTLEON_SANITIZE)
   set(web_build ${CMAKE_SOURCE_DIR}/build-web)
+  function(web_e2e_test name)
+    add_test(NAME web_${name}
+      COMMAND /usr/bin/python3 ${CMAKE_CURRENT_SOURCE_DIR}/web/play_in_browser_test.py
+        --site ${web_build}/site --glyphs ${web_build}/vga-glyphs.bin --jokes ${CMAKE_SOURCE_DIR}/data/jokes.dat
+        ${ARGN})
+    set_tests_properties(web_${name} PROPERTIES LABELS "web;e2e" TIMEOUT 180)
+  endfunction()
   foreach(test IN ITEMS
       the_board_shows_the_fonts_glyphs_in_the_exact_vga_colours
       a_screen_of_twice_the_density_gets_twice_the_pixels_a_dot
@@ -23,10 +30,7 @@ if(NOT CHORTLEON_SANITIZE)
       the_browsers_use_of_the_games_keys_is_prevented
       alt_enter_and_the_pages_button_switch_the_full_screen
       a_bad_joke_file_of_the_players_takes_the_games_joke_file_error)
-    add_test(NAME web_${test}
-      COMMAND /usr/bin/python3 ${CMAKE_CURRENT_SOURCE_DIR}/web/play_in_browser_test.py
-        --site ${web_build}/site --glyphs ${web_build}/vga-glyphs.bin --jokes ${CMAKE_SOURCE_DIR}/data/jokes.dat
-        GameInBrowser.test_${test})
-    set_tests_properties(web_${test} PROPERTIES LABELS "web;e2e" TIMEOUT 180)
+    web_e2e_test(${test} GameInBrowser.test_${test})
   endforeach()
+  web_e2e_test(a_fatal_error_shows_its_message_on_the_page BrokenSite.test_a_fatal_error_shows_its_message_on_the_page)
 endif()
