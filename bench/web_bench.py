@@ -17,7 +17,8 @@
   over 100 keys;
 - the time from a sound block's start to its first sample at the output,
   and the times the output ran dry inside a sound, with the tab idle and
-  with its main thread held up 40 ms of every 100 ms.
+  with its main thread held up 40 ms of every 100 ms, and the silence
+  between two sounds the game plays back to back.
 Medians over the runs are quoted beside each run's figure."""
 
 import argparse
@@ -184,6 +185,7 @@ def run_once(options):
     finally:
         game.close()
     figures.update(sound_figures(options))
+    figures["silence between two sounds ms"] = back_to_back_gap(options)
     return figures
 
 
@@ -232,6 +234,44 @@ def sound_figures(options):
         finally:
             game.close()
     return figures
+
+
+BAD_JOKES = b"Only one clue\r\nOnly one answer\r\n"
+
+
+def back_to_back_gap(options):
+    """The silence between the two sounds of the joke-file error screen, which
+    the game plays one right after the other (scream, then badstuff)."""
+    game = start(options)
+    folder = tempfile.mkdtemp(prefix="chortleon-bench-jokes-")
+    try:
+        jokes = os.path.join(folder, "jokes.dat")
+        with open(jokes, "wb") as file:
+            file.write(BAD_JOKES)
+        document = game.page.command("DOM.getDocument")
+        chooser = game.page.command("DOM.querySelector", nodeId=document["root"]["nodeId"], selector="#joke-file")
+        game.page.command("DOM.setFileInputFiles", files=[jokes], nodeId=chooser["nodeId"])
+        game.page.wait_until("!document.getElementById('notice').hidden")
+        game.page.evaluate("document.getElementById('board').focus()")
+        reach_sound_question(game)
+        game.page.key("y")
+        game.page.key(" ")
+        game.wait_for("How many Players", deadline=60)
+        game.page.type("1")
+        game.wait_for("Name of Player 1 ..")
+        game.page.type("ann")
+        game.page.key("Enter")
+        game.wait_for("There seems to be a problem with the JOKES.DAT file", deadline=60)
+        # hello, splat, scream, badstuff: the last two back to back.
+        starts = game.page.wait_until("Chortleon.audio.soundStarts.length >= 4 && Chortleon.audio.soundStarts",
+                                      deadline=60)
+        game.page.wait_until("Chortleon.audio.state() == 'resting'", deadline=60)
+        silences = game.page.evaluate("Chortleon.audio.silences")
+        before_last = [seconds for end, seconds in silences if abs(end - starts[-1]) < 1e-6]
+        return 1000 * (before_last[0] if before_last else 0.0)
+    finally:
+        game.close()
+        shutil.rmtree(folder, ignore_errors=True)
 
 
 def main():

@@ -12,8 +12,9 @@ class CardOutput extends AudioWorkletProcessor {
     this.sounding = false; // between a block's first sample and the speaker going off
     this.played = 0;       // output frames that carried the card's sound
     this.underruns = 0;
-    this.awaitingFirstFrame = false;
     this.soundStarts = [];  // context times of each sound's first frame
+    this.silences = [];     // [context time it ended, seconds] of each silence
+    this.quietSince = null; // context time the output ran out of samples
     this.drainAsked = false;
     this.lastReportAt = 0;
     this.reportedPlayed = 0;
@@ -24,7 +25,7 @@ class CardOutput extends AudioWorkletProcessor {
 
   take(message) {
     if (message.samples) {
-      if (!this.sounding) this.awaitingFirstFrame = true;
+      message.startsSound = !this.sounding;
       this.sounding = true;
       this.chunks.push(message);
       this.askedAt = -1;
@@ -68,17 +69,23 @@ class CardOutput extends AudioWorkletProcessor {
     let startedDry = false;
     for (let frame = 0; frame < output.length; ++frame) {
       const here = this.sampleAt(0);
+      const at = currentTime + frame / sampleRate;
       if (here === undefined) {
         output[frame] = 0;
+        if (this.quietSince === null) this.quietSince = at;
         if (this.sounding && !startedDry) { this.underruns += 1; startedDry = true; }
         continue;
       }
       const next = this.sampleAt(1);
       const fraction = this.position - Math.floor(this.position);
       output[frame] = next === undefined ? here : here + (next - here) * fraction;
-      if (this.awaitingFirstFrame) {
-        this.soundStarts.push(currentTime + frame / sampleRate);
-        this.awaitingFirstFrame = false;
+      if (this.quietSince !== null) {
+        this.silences.push([at, at - this.quietSince]);
+        this.quietSince = null;
+      }
+      if (this.chunks[0].startsSound && this.position < 1) {
+        this.soundStarts.push(at);
+        this.chunks[0].startsSound = false;
       }
       this.played += 1;
       this.advance(this.chunks[0].rate / sampleRate);
@@ -113,7 +120,7 @@ class CardOutput extends AudioWorkletProcessor {
     this.reportedPlayed = this.played;
     this.reportedUnderruns = this.underruns;
     this.port.postMessage({ played: this.played, underruns: this.underruns, drained: drained,
-                            soundStarts: this.soundStarts.splice(0) });
+                            soundStarts: this.soundStarts.splice(0), silences: this.silences.splice(0) });
     if (drained) this.drainAsked = false;
   }
 }

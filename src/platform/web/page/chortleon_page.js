@@ -103,8 +103,9 @@ var Chortleon = (function () {
 
   page.audio = (function () {
     // soundStarts: the context time of each sound's first frame (see heardAt);
-    // blockStarts: performance.now() when the card started each sound.
-    var audio = { played: 0, underruns: 0, dropped: 0, posted: 0, soundStarts: [], blockStarts: [] };
+    // blockStarts: performance.now() when the card started each sound;
+    // silences: [context time it ended, seconds] of each silence of the output.
+    var audio = { played: 0, underruns: 0, dropped: 0, posted: 0, soundStarts: [], blockStarts: [], silences: [] };
     var context = null, node = null, rate = 0, waitingChunks = [], drainWaiters = [];
     var startPending = true;
     // Between sounds the context is suspended, so a game waiting at a prompt
@@ -164,6 +165,7 @@ var Chortleon = (function () {
       audio.played = report.played;
       audio.underruns = report.underruns;
       audio.soundStarts.push.apply(audio.soundStarts, report.soundStarts);
+      audio.silences.push.apply(audio.silences, report.silences);
       if (report.drained) {
         drainWaiters.splice(0).forEach(function (wakeUp) { wakeUp(); });
         if (!speakerOn && restTimer === 0) restTimer = setTimeout(rest, restDelay);
