@@ -23,9 +23,10 @@ set(allowed_platform/window base platform/seams platform/system platform/vga pla
 set(allowed_platform/audio base platform/seams platform/system platform/audio)
 set(allowed_platform/front_end_choice base platform/seams platform/system platform/vga
   platform/terminal platform/window platform/front_end_choice)
+set(allowed_platform/web base platform/seams platform/vga platform/web)
 set(allowed_platform/pc base platform/seams platform/pc)
 set(host_folders platform/system platform/vga platform/terminal platform/window platform/audio
-  platform/front_end_choice)
+  platform/front_end_choice platform/web)
 set(allowed_screen base platform/seams screen)
 set(allowed_sound base platform/seams sound)
 set(allowed_game base platform/seams screen sound game)
@@ -33,7 +34,7 @@ set(allowed_main base platform/seams ${host_folders} platform/pc screen sound ga
 
 # The layer a path inside SOURCE_DIR belongs to ("" for none).
 function(layer_of relative out)
-  if(relative MATCHES "^platform/(seams|system|vga|terminal|window|audio|front_end_choice|pc)/")
+  if(relative MATCHES "^platform/(seams|system|vga|terminal|window|audio|front_end_choice|web|pc)/")
     set(${out} platform/${CMAKE_MATCH_1} PARENT_SCOPE)
   elseif(relative MATCHES "^(base|screen|sound|game)/")
     set(${out} ${CMAKE_MATCH_1} PARENT_SCOPE)

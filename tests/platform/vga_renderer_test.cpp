@@ -128,6 +128,24 @@ TEST(VgaTextRenderer, OnlyABlinkingCellWithDotsInAColourOfTheirOwnLooksDifferent
     }
 }
 
+// A board cleared in a blinking colour blinks nothing but its text: its
+// blanks are not drawn again at each phase.
+TEST(VgaTextRenderer, BlinkingBlanksAreNeverDrawnAgain) {
+    VgaTextRenderer renderer(fontWith({{'A', patterned}}), CellWidth::NineDots);
+    ScreenCells cells{};
+    for (auto& row : cells) row.fill(cellOf(' ', 14, 1, true));
+    cells[3][5] = cellOf('A', 14, 1, true);
+    ASSERT_TRUE(renderer.render(cells, BlinkPhase::On));
+    ASSERT_TRUE(renderer.render(cells, BlinkPhase::Off));
+    EXPECT_EQ(changedCount(renderer), 1);
+    EXPECT_TRUE(renderer.changedCells()[3][5]);
+    // Its blanks still take a new background.
+    cells[0][0].background = 2;
+    ASSERT_TRUE(renderer.render(cells, BlinkPhase::Off));
+    EXPECT_EQ(changedCount(renderer), 1);
+    EXPECT_EQ(pixelAt(renderer, 0, 0), vgaHex[2]);
+}
+
 TEST(VgaTextRenderer, NinthDotRepeatsTheEighthOnlyForTheLineDrawingCharacters) {
     // One glyph, its rightmost dot set in alternate rows, under four bytes
     // at and around the ends of 0xC0-0xDF.

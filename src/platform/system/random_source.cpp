@@ -1,6 +1,7 @@
 #include "platform/seams/random_source.h"
 
 #include <bit>
+#include <cstring>
 
 namespace platform {
 namespace {
@@ -17,7 +18,11 @@ std::uint64_t splitMix64(std::uint64_t& state) {
 XoshiroRandom::XoshiroRandom() { seed(0.0); }
 
 void XoshiroRandom::seed(double value) {
-    std::uint64_t mix = std::bit_cast<std::uint64_t>(value);
+    // The seed's bits (memcpy rather than std::bit_cast: the web build's
+    // library has no bit_cast).
+    std::uint64_t mix = 0;
+    static_assert(sizeof mix == sizeof value);
+    std::memcpy(&mix, &value, sizeof mix);
     for (int i = 0; i < 4; i += 2) {
         std::uint64_t word = splitMix64(mix);
         state_[i] = static_cast<std::uint32_t>(word);

@@ -10,21 +10,20 @@ namespace {
 constexpr std::uint8_t foregroundMask = 0x0F;
 constexpr std::uint8_t backgroundMask = 0x07;
 
-bool hasDots(const Glyph& glyph) {
-    return std::any_of(glyph.begin(), glyph.end(), [](std::uint8_t dots) { return dots != 0; });
-}
-
 }  // namespace
 
 VgaTextRenderer::VgaTextRenderer(const Cp437Font& font, CellWidth width)
     : glyphs_(font.glyphs), cellWidth_(width), columnDots_(dotsPerCell(width)),
-      pixels_(static_cast<std::size_t>(this->width()) * static_cast<std::size_t>(height())) {}
+      pixels_(static_cast<std::size_t>(this->width()) * static_cast<std::size_t>(height())) {
+    for (std::size_t character = 0; character < glyphs_.size(); ++character)
+        dotless_[character] = glyphs_[character] == Glyph{};
+}
 
-VgaTextRenderer::Look VgaTextRenderer::lookOf(const Cell& cell, BlinkPhase phase) {
+VgaTextRenderer::Look VgaTextRenderer::lookOf(const Cell& cell, BlinkPhase phase) const {
     auto background = static_cast<std::uint8_t>(cell.background & backgroundMask);
     auto foreground = static_cast<std::uint8_t>(cell.foreground & foregroundMask);
     bool hidden = cell.blink && phase == BlinkPhase::Off;
-    if (hidden || foreground == background) return {0, background, background};
+    if (hidden || foreground == background || dotless_[cell.character]) return {0, background, background};
     return {cell.character, foreground, background};
 }
 
@@ -49,8 +48,7 @@ bool VgaTextRenderer::render(const ScreenCells& cells, BlinkPhase phase) {
 bool VgaTextRenderer::anyBlinkShows(const ScreenCells& cells) const {
     for (const auto& row : cells)
         for (const Cell& cell : row)
-            if (cell.blink && lookOf(cell, BlinkPhase::On) != lookOf(cell, BlinkPhase::Off) && hasDots(glyphs_[cell.character]))
-                return true;
+            if (cell.blink && lookOf(cell, BlinkPhase::On) != lookOf(cell, BlinkPhase::Off)) return true;
     return false;
 }
 

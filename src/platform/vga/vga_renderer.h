@@ -38,17 +38,20 @@ public:
 
 private:
     // What a cell shows: a character in two colours. Cells that show only
-    // their background look alike whatever their character.
+    // their background (a glyph without dots, a hidden or an unseen
+    // foreground) look alike whatever their character, so a blinking blank
+    // is never drawn again.
     struct Look {
         std::uint8_t character = 0;
         std::uint8_t foreground = 0;
         std::uint8_t background = 0;
         bool operator==(const Look&) const = default;
     };
-    static Look lookOf(const Cell& cell, BlinkPhase phase);
+    Look lookOf(const Cell& cell, BlinkPhase phase) const;
     void drawCell(int row, int column, const Look& look);
 
     std::array<Glyph, cp437CharacterCount> glyphs_;
+    std::array<bool, cp437CharacterCount> dotless_{};
     CellWidth cellWidth_;
     int columnDots_;
     std::vector<std::uint32_t> pixels_;
