@@ -1,7 +1,5 @@
 #include "platform/vga/vga_renderer.h"
 
-#include <algorithm>
-
 #include "platform/vga/vga_palette.h"
 
 namespace platform {
