@@ -274,12 +274,19 @@ def back_to_back_gap(options):
         shutil.rmtree(folder, ignore_errors=True)
 
 
-def main():
+def site_arguments(seconds):
+    """The options the browser benches share: the built site, its glyphs,
+    the runs and the seconds each CPU figure is measured over."""
     parser = argparse.ArgumentParser()
     parser.add_argument("--site", default=os.path.join(ROOT, "build-web", "site"))
     parser.add_argument("--glyphs", default=os.path.join(ROOT, "build-web", "vga-glyphs.bin"))
     parser.add_argument("--runs", type=int, default=3)
-    parser.add_argument("--seconds", type=float, default=10)
+    parser.add_argument("--seconds", type=float, default=seconds)
+    return parser
+
+
+def main():
+    parser = site_arguments(10)
     parser.add_argument("--js-dos", help="the dist folder of the npm package js-dos 6.22")
     options = parser.parse_args()
     bundle_figures(options.site)
