@@ -21,13 +21,6 @@ constexpr std::size_t keyValueRoom = 64;
 WebConsole* pageConsole = nullptr;
 char keyValueBuffer[keyValueRoom] = {};
 
-bool anyBlinks(const ScreenCells& cells) {
-    for (const auto& row : cells)
-        for (const Cell& cell : row)
-            if (cell.blink) return true;
-    return false;
-}
-
 double steadyNow() { return emscripten_get_now() / millisecondsPerSecond; }
 
 }  // namespace
@@ -99,7 +92,7 @@ void WebConsole::drawIfDue() {
     if (!cellsPending_ && !(shownHasBlink_ && phase != shownPhase_)) return;
     bool anyChanged = renderer_.render(latest_, phase);
     cellsPending_ = false;
-    shownHasBlink_ = anyBlinks(latest_);
+    shownHasBlink_ = renderer_.anyBlinkShows(latest_);
     shownPhase_ = phase;
     if (anyChanged) showChangedRows();
 }
