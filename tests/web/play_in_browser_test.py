@@ -23,11 +23,26 @@ LONGEST_ONE_LINE_ANSWER = 57
 ALT, CTRL = 1, 2  # DevTools' modifier bits
 
 
+CLUE_ROW, CLUE_ROWS, CLUE_COLUMN, CLUE_WIDTH = 2, 2, 19, 60  # inside the joke frame
+
+
+def without_blanks(text):
+    return "".join(text.split())
+
+
 def jokes_of(site_jokes):
     """The clue and answer of each joke of a jokes.dat."""
     with open(site_jokes, "rb") as file:
         lines = file.read().decode("cp437").split("\r\n")
     return {lines[i]: lines[i + 1] for i in range(0, len(lines) - 1, 2)}
+
+
+def shown_clue(board, jokes):
+    """The clue on the board. A long clue is cut over two rows and centring
+    moves blanks about, so the rows are read without their blanks."""
+    shown = "".join(without_blanks(board.text(row, CLUE_COLUMN, CLUE_WIDTH))
+                    for row in range(CLUE_ROW, CLUE_ROW + CLUE_ROWS))
+    return next((clue for clue in jokes if shown and without_blanks(clue).startswith(shown)), None)
 
 
 class BrokenSite(unittest.TestCase):
@@ -91,7 +106,7 @@ class GameInBrowser(unittest.TestCase):
         """Draws jokes until one whose answer fits one line; its answer."""
         jokes = jokes_of(JOKES)
         for _ in range(50):
-            clue = next((clue for clue in jokes if board.contains(clue)), None)
+            clue = shown_clue(board, jokes)
             self.assertIsNotNone(clue, "no joke of jokes.dat on the board:\n%s" % board)
             if len(jokes[clue]) <= LONGEST_ONE_LINE_ANSWER:
                 self.page.key("y")
