@@ -3,8 +3,6 @@
 #include <array>
 #include <cmath>
 
-#include "platform/seams/audio_output.h"
-
 namespace sound {
 namespace {
 
@@ -84,7 +82,7 @@ bool DmaBlockPlayer::startOutput(std::int32_t byteRate, std::uint16_t count) {
 }
 
 // The card reaches terminal count once the host holds the rest of the
-// block's sound, its feed-ahead: until shortly before that there is nothing
+// block's sound, the card's lead: until shortly before that there is nothing
 // to look at, so the wait sleeps once to then and polls the rest. The limit
 // is the block's time and a second more: a card that has not finished by
 // then is not playing it.
@@ -93,7 +91,7 @@ bool DmaBlockPlayer::waitForTerminalCount(const DmaChannelPorts& ports, float pl
     bus.in(ports.status);
     float start = waits_.now();
     float limitSeconds = playingSeconds + terminalCountGraceSeconds;
-    waits_.sleepAbout((playingSeconds - platform::hostFeedAheadSeconds) * (1 - fastDeviceShareOfBlock));
+    waits_.sleepAbout((playingSeconds - bus.cardLeadSeconds()) * (1 - fastDeviceShareOfBlock));
     while ((bus.in(ports.status) & ports.statusBit) == 0) {
         if (waits_.secondsSince(start) > limitSeconds) return false;
         waits_.pauseBriefly();

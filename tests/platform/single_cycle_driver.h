@@ -56,6 +56,11 @@ public:
         writeDsp(((bytes - 1) >> 8) & 0xFF);
     }
 
+    // One read of the DMA status register, its value dropped: on the 8237
+    // it clears the terminal-count bits, so that the wait that follows sees
+    // only the block just started.
+    void clearTerminalCounts() { ports_.in(0x08); }
+
     // Polls until channel 1 reaches terminal count, then acknowledges the
     // DSP's interrupt. False if it never came.
     bool awaitBlockEnd() {
@@ -85,6 +90,7 @@ public:
                 writeDsp(timeConstant);
             }
             startSingleCycle(static_cast<std::uint32_t>(bytes));
+            clearTerminalCounts();
             completed = awaitBlockEnd();
             if (completed && onBlockEnd) onBlockEnd(index);
         }

@@ -76,6 +76,31 @@ TEST(SoundBlasterDsp, BlockPlaysExactlyItsBytesAtTheTimeConstantsRateAndEndsWhen
     }
 }
 
+// The driver starts a block, clears the controller's terminal-count bits
+// with one status read, then polls. A block shorter than the feed-ahead
+// (here as a busy host's lateness allowance makes it) must not be over
+// before that first read, or its end is never seen.
+TEST(SoundBlasterDsp, BlockShorterThanTheFeedAheadEndsAfterTheDriversClearingRead) {
+    const BlockCase cases[] = {
+        {"0x14 at 8 kHz, one byte", 131, 1, false},
+        {"0x14 at 22 kHz, a short last block", 211, 1963, false},
+        {"0x91 at 45 kHz, two bytes", 234, 2, true},
+    };
+    for (double feedAhead : {0.1, 0.3}) {
+        for (const BlockCase& block : cases) {
+            CardBench card(feedAhead);
+            ASSERT_TRUE(card.driver.resetDsp());
+            std::vector<std::uint8_t> bytes = patternBytes(block.bytes);
+            card.load(bytes);
+            startBlock(card, block);
+            card.driver.clearTerminalCounts();
+            card.driver.pollLimit = 1000;
+            ASSERT_TRUE(card.pollForTerminalCount()) << block.name << ", feed-ahead " << feedAhead;
+            EXPECT_EQ(card.output.samples, bytes) << block.name;
+        }
+    }
+}
+
 // At every poll the card has handed over what is due, and nothing more.
 TEST(SoundBlasterDsp, BytesAreHandedOverAsTheyComeDueNotAhead) {
     const double feedAhead = 0.005;

@@ -73,9 +73,11 @@ TEST_F(DriverOnEmulatedCard, ACardOnAnotherChannelOrPortNeverFreezesTheGame) {
 
 // A virtual clock that keeps every sleep asked of it, and lets the output's
 // device pull sound every few milliseconds of a sleep, as its own thread would.
+// Each sleep may end late, as on a loaded machine or in a busy browser tab.
 struct SleepRecordingClock : testing_support::VirtualClock {
     void sleepSeconds(double seconds) override {
         sleeps.push_back(seconds);
+        seconds += lateBy;
         for (; seconds > devicePeriod; seconds -= devicePeriod) {
             VirtualClock::sleepSeconds(devicePeriod);
             if (device != nullptr) device->pull();
@@ -83,6 +85,7 @@ struct SleepRecordingClock : testing_support::VirtualClock {
         VirtualClock::sleepSeconds(seconds);
     }
     static constexpr double devicePeriod = 0.005;
+    double lateBy = 0;
     std::vector<double> sleeps;
     platform::RecordingAudioOutput* device = nullptr;
 };
@@ -111,6 +114,33 @@ TEST_F(DriverOnEmulatedCard, EachBlockIsWaitedForAsleep) {
     double soundMilliseconds = 3 * blockSeconds * 1000;
     EXPECT_LT(static_cast<double>(clock.sleeps.size()), soundMilliseconds / 10)
         << "fewer than one sleep for every 10 ms of sound";
+}
+
+// An output that wants its sound far ahead (a page's, 0.1 s) hears of a
+// block's end that much before it: the driver's one sleep must end before
+// then even when each sleep ends late, or the next block starts after the
+// sound ran out. The short last block must still be seen to end, not waited
+// out for the card's grace second.
+TEST_F(DriverOnEmulatedCard, AFarAheadOutputStillGetsItsBlocksJoinedWhenTheDriverWakesLate) {
+    for (double feedAhead : {platform::hostFeedAheadSeconds, 0.1}) {
+        SleepRecordingClock clock;
+        clock.lateBy = 0.01;
+        platform::RecordingAudioOutput output{clock, feedAhead};
+        clock.device = &output;
+        platform::EmulatedPc sharedPc{clock, output};
+        testing_support::WaveLayout layout;
+        layout.sampleRate = layout.byteRate = 22050;
+        layout.samples = testing_support::samplesOfLength(2 * sound::waveBlockLimit + 1963);
+        folder.write("wavs/tune.wav", testing_support::waveFileBytes(layout));
+        sound::SoundDriver driver({sharedPc, sharedPc.memory(), clock, files, nullptr}, "A220 I5 D1 T4");
+        double start = clock.steadySeconds();
+        ASSERT_TRUE(driver.play("wavs\\tune.wav").played()) << feedAhead;
+        EXPECT_EQ(std::string(output.samples.begin(), output.samples.end()), layout.samples) << feedAhead;
+        EXPECT_TRUE(output.gaps.empty()) << "feed-ahead " << feedAhead << ": " << output.gaps.size() << " gaps, first "
+                                         << (output.gaps.empty() ? 0 : output.gaps.front()) << " s";
+        double soundSeconds = static_cast<double>(layout.samples.size()) / 22222;
+        EXPECT_LT(clock.steadySeconds() - start, soundSeconds + 0.2) << feedAhead << ": the last block's end was missed";
+    }
 }
 
 }  // namespace

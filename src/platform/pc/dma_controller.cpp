@@ -81,10 +81,24 @@ void DmaController::writeWordRegister(int index, WordRegister base, WordRegister
 }
 
 // The terminal count bits tell what finished since the last look.
+//
+// A driver starts a transfer, reads the status once to clear the bits of
+// earlier ones, then polls. On the PC the transfer takes its own length in
+// time, so that first read always comes before its end. The emulated card
+// hands its sound over ahead of time, and a short transfer can be over at
+// once: its terminal count is then kept for the read after the first, so
+// the first does not clear it away.
 std::uint8_t DmaController::readStatus() {
     std::uint8_t value = status_;
-    status_ = 0;
+    status_ = heldBackStatus_;
+    heldBackStatus_ = 0;
+    justStarted_ = 0;
     return value;
+}
+
+void DmaController::transferStarted(int channel) {
+    int index = channel - firstChannel_;
+    if (index >= 0 && index < channelsPerController) justStarted_ |= static_cast<std::uint8_t>(1 << index);
 }
 
 void DmaController::writeSingleMask(std::uint8_t value) {
@@ -98,6 +112,8 @@ void DmaController::writeMode(std::uint8_t value) {
 void DmaController::masterClear() {
     command_ = 0;
     status_ = 0;
+    justStarted_ = 0;
+    heldBackStatus_ = 0;
     flipFlopHigh_ = false;
     writeAllMasks(allChannelBits);
 }
@@ -147,7 +163,11 @@ bool DmaController::stepAfterTransfer(int index) {
     int step = (channel.mode & addressDecrementBit) ? -1 : 1;
     channel.currentAddress = static_cast<std::uint16_t>(channel.currentAddress + step);
     if (channel.currentCount-- != 0) return false;
-    status_ |= static_cast<std::uint8_t>(1 << index);
+    auto bit = static_cast<std::uint8_t>(1 << index);
+    if (justStarted_ & bit)
+        heldBackStatus_ |= bit;
+    else
+        status_ |= bit;
     if (channel.mode & autoInitializeBit) {
         channel.currentAddress = channel.baseAddress;
         channel.currentCount = channel.baseCount;

@@ -29,6 +29,11 @@ public:
     // channel is not set up to read memory.
     std::size_t transferToDevice(int channel, std::span<std::uint8_t> destination);
 
+    // A device that has just started a transfer on the channel: should it
+    // reach terminal count before the status register is next read, the
+    // bit shows from the read after that one (see readStatus).
+    void transferStarted(int channel);
+
 private:
     struct Channel {
         std::uint16_t baseAddress = 0;
@@ -68,6 +73,8 @@ private:
     std::array<Channel, channelsPerController> channels_{};
     bool flipFlopHigh_ = false;  // the next address or count byte is the high one
     std::uint8_t status_ = 0;   // terminal count of channel n in bit n
+    std::uint8_t justStarted_ = 0;     // channels started since the last status read
+    std::uint8_t heldBackStatus_ = 0;  // their terminal counts, for the read after
     std::uint8_t command_ = 0;
 };
 

@@ -90,6 +90,8 @@ void EmulatedPc::out(std::uint16_t port, std::uint8_t value) {
     chips_->ports.write(port, value);
 }
 
+double EmulatedPc::cardLeadSeconds() const { return audio_.feedAheadSeconds() + lateness_.seconds(); }
+
 void EmulatedPc::handOverDueSound() {
     std::unique_lock lock(chips_->lock, deviceWaitForChips);
     if (lock.owns_lock()) chips_->dsp.catchUp();

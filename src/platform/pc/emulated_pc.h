@@ -33,6 +33,8 @@ public:
     // loop leaves the processor nearly idle.
     std::uint8_t in(std::uint16_t port) override;
     void out(std::uint16_t port, std::uint8_t value) override;
+    // The output's feed-ahead and the allowance for the driver's lateness.
+    double cardLeadSeconds() const override;
 
     DmaMemory& memory();
     const InterruptLines& interruptController() const;

@@ -105,6 +105,7 @@ double SoundBlasterDsp::bytesPerSecond() const { return timeConstantClock / (256
 void SoundBlasterDsp::startBlock(std::uint32_t byteCount) {
     double rate = bytesPerSecond();
     output_.beginBlock(rate);
+    dma_.transferStarted(soundBlasterDmaChannel);
     blockClock_.start(clock_.steadySeconds(), byteCount, rate);
     catchUp();
 }

@@ -40,7 +40,7 @@ class CardOutput extends AudioWorkletProcessor {
   // the newest second of it is still worth hearing.
   dropStale() {
     while (this.chunks.length > 1 && this.queuedSamples - this.chunks[0].samples.length > this.chunks[0].rate) {
-      this.queuedSamples -= this.chunks[0].samples.length - Math.floor(this.position);
+      this.queuedSamples -= this.chunks[0].samples.length;
       this.chunks.shift();
       this.position = 0;
     }
