@@ -8,9 +8,10 @@
 extern "C" {
 // ---- the board
 // Shows the part of rows [top, top + count) of the frame from pixel left,
-// columns pixels wide: rgba is the first of those rows, RGBA bytes, width
-// pixels a row.
-void chortleon_page_show_rows(const std::uint8_t* rgba, int width, int top, int count, int left, int columns);
+// columns pixels wide: frame is the whole frame, RGBA bytes, width pixels a
+// row and height rows, at the same place every time.
+void chortleon_page_show_rows(const std::uint8_t* frame, int width, int height, int top, int count, int left,
+                              int columns);
 // The tab's inner size in CSS pixels and its devicePixelRatio, into three doubles.
 void chortleon_page_viewport(double* sizeAndRatio);
 void chortleon_page_place_canvas(double cssWidth, double cssHeight);

@@ -136,8 +136,7 @@ void WebConsole::showRect(int top, int height, int left, int width) {
             *out++ = opaque;
         }
     }
-    chortleon_page_show_rows(rgba_.data() + static_cast<std::size_t>(top) * frameWidth * bytesPerPixel,
-                             renderer_.width(), top, height, left, width);
+    chortleon_page_show_rows(rgba_.data(), renderer_.width(), renderer_.height(), top, height, left, width);
 }
 
 }  // namespace platform::web

@@ -3,8 +3,8 @@
 // Chortleon object (chortleon_page.js); those that wait suspend the game
 // through Asyncify until the page wakes it.
 mergeInto(LibraryManager.library, {
-  chortleon_page_show_rows: function (rgba, width, top, count, left, columns) {
-    Chortleon.showRows(new Uint8ClampedArray(HEAPU8.buffer, rgba, width * count * 4), width, top, count, left, columns);
+  chortleon_page_show_rows: function (frame, width, height, top, count, left, columns) {
+    Chortleon.showRows(HEAPU8.buffer, frame, width, height, top, count, left, columns);
   },
   chortleon_page_viewport: function (out) {
     var size = Chortleon.boardArea();

@@ -24,8 +24,17 @@ var Chortleon = (function () {
 
   // ---- the board
 
-  page.showRows = function (rgba, width, top, count, left, columns) {
-    drawing.putImageData(new ImageData(rgba, width, count), 0, top, left, 0, columns, count);
+  // One ImageData over the game's whole frame, made again only when the
+  // game's memory grows: a new one at each blink phase would leave the
+  // tab's garbage collector work every few seconds.
+  var frameImage = null, frameBuffer = null, frameAt = -1;
+  page.showRows = function (buffer, frame, width, height, top, count, left, columns) {
+    if (buffer !== frameBuffer || frame !== frameAt || frameImage === null) {
+      frameImage = new ImageData(new Uint8ClampedArray(buffer, frame, width * height * 4), width, height);
+      frameBuffer = buffer;
+      frameAt = frame;
+    }
+    drawing.putImageData(frameImage, 0, 0, left, top, columns, count);
     if (page.frames === 0) page.firstFrameAt = performance.now();
     page.frames += 1;
     if (keyAt !== null) {
@@ -46,9 +55,11 @@ var Chortleon = (function () {
   // ---- idling: the game gives the tab back until its time is up, or, while
   // it waits for a key, until a key or a resize wakes it
 
+  // A timer's milliseconds are whole, and one that fell short of a blink
+  // phase's change would wake the game once more for nothing: rounded up.
   page.idle = function (milliseconds, wakeUp, wakeOnEvents) {
     waiting = { wakeUp: wakeUp, wakeOnEvents: wakeOnEvents, timer: 0 };
-    waiting.timer = setTimeout(finishIdle, Math.max(0, milliseconds));
+    waiting.timer = setTimeout(finishIdle, Math.max(0, Math.ceil(milliseconds)));
   };
 
   function finishIdle() {
