@@ -29,7 +29,7 @@ CLUE_PATTERNS = {
     "a break-up": r"split up|break up|broke up|\bdumped\b|\bdump (the|her|him)\b",
     "quitting a job": r"\bquit|leave (his|her|its|their) job|retire",
     "a telling-off": r"sent to (its|his|her|their) room|sent to the head|told off|detention|sent out|sent home|in trouble|banned|grounded",
-    "a visit to the doctor": r"doctor|nurse|hospital|\bvet\b|check-up",
+    "a visit to the doctor": r"doctor|\bnurses?\b|hospital|\bvet\b|check-up",
     "welcome at parties": r"(invited|asked back).*part(y|ies)|part(y|ies).*(popular|invited)|good at parties|at parties",
     "feeling tired": r"(so|always|look so|feel so) (tired|worn out|sleepy)",
 }
