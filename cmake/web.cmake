@@ -54,7 +54,7 @@ add_subdirectory(src/game)
 set(exported_functions _main _chortleon_web_key _chortleon_web_key_value _chortleon_web_key_value_room
   _chortleon_web_hand_over_sound)
 if(CHORTLEON_WEB_WORKER)
-  list(APPEND exported_functions _chortleon_web_worker_cells)
+  list(APPEND exported_functions _chortleon_web_worker_cells _chortleon_web_worker_viewport)
   set(wait_options -pthread -sPROXY_TO_PTHREAD)
   set(environment web,worker)
   # After chortleon_library.js, whose waits it replaces.

@@ -78,6 +78,10 @@ class WorkerSiteNotIsolated(unittest.TestCase):
     """The Worker build served as any static host serves it, without the
     isolation headers: the page says what the server lacks."""
 
+    def setUp(self):
+        if not WORKER:
+            self.skipTest("the default build needs no isolation")
+
     def test_the_page_names_the_headers_the_server_must_send(self):
         game = GamePage(SITE, GLYPHS, wait_for_board=False)
         try:
@@ -310,7 +314,7 @@ class GameInBrowser(unittest.TestCase):
 
 
 def main():
-    global SITE, GLYPHS, JOKES
+    global SITE, GLYPHS, JOKES, WORKER
     parser = argparse.ArgumentParser()
     parser.add_argument("--site", required=True)
     parser.add_argument("--glyphs", required=True)

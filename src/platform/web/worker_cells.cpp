@@ -13,7 +13,14 @@ namespace {
 // [2] the answer of the page's work the game waits for (a store, the last
 //     sound heard): 0 until it ends, then its result plus one.
 alignas(8) std::int32_t workerCells[3] = {};
+// The tab's inner size and devicePixelRatio as the page last saw them
+// (0 until it has looked), so the game reads them without a round trip to
+// the page's thread at every draw.
+double viewportCells[3] = {};
 
 }  // namespace
 
-extern "C" EMSCRIPTEN_KEEPALIVE std::int32_t* chortleon_web_worker_cells() { return workerCells; }
+extern "C" {
+EMSCRIPTEN_KEEPALIVE std::int32_t* chortleon_web_worker_cells() { return workerCells; }
+EMSCRIPTEN_KEEPALIVE double* chortleon_web_worker_viewport() { return viewportCells; }
+}

@@ -20,8 +20,26 @@ mergeInto(LibraryManager.library, {
       copy.set(HEAPU8.subarray(frame + at, frame + at + columns * 4), at);
     }
     Chortleon.showRows(Chortleon.workerFrame, 0, width, height, top, count, left, columns);
+    // A move to a screen of another density need not resize the tab: the
+    // next draw sees it.
+    _chortleon_worker_note_viewport();
   },
-  chortleon_page_viewport__proxy: 'sync',
+  chortleon_page_show_rows__deps: ['chortleon_worker_note_viewport'],
+
+  // The page notes the tab's size in shared memory before it wakes the game
+  // and after each draw; the game reads it there.
+  chortleon_worker_note_viewport__proxy: 'sync',
+  chortleon_worker_note_viewport__deps: ['chortleon_page_viewport_of_page'],
+  chortleon_worker_note_viewport: function () {
+    _chortleon_page_viewport_of_page(_chortleon_web_worker_viewport());
+  },
+  chortleon_page_viewport_of_page: LibraryManager.library.chortleon_page_viewport,
+  chortleon_page_viewport__deps: ['chortleon_worker_note_viewport'],
+  chortleon_page_viewport: function (out) {
+    var noted = _chortleon_web_worker_viewport();
+    if (HEAPF64[(noted >> 3) + 2] === 0) _chortleon_worker_note_viewport();
+    HEAPF64.copyWithin(out >> 3, noted >> 3, (noted >> 3) + 3);
+  },
   chortleon_page_place_canvas__proxy: 'async',
   chortleon_page_audio_rate__proxy: 'async',
   chortleon_page_audio_queue__proxy: 'sync',
@@ -31,10 +49,11 @@ mergeInto(LibraryManager.library, {
   // The page sets the wake and notifies it at a key or a resize. A wait
   // that finds it set returns at once, so a key that comes between the
   // game's look at its keys and its wait is never missed.
-  chortleon_page_wait__deps: [],
+  chortleon_page_wait__deps: ['chortleon_worker_note_viewport'],
   chortleon_page_wait__postset:
     'if (!ENVIRONMENT_IS_PTHREAD) Chortleon.wakeWorker = function () {\n' +
     '  if (!runtimeInitialized) return;\n' +
+    '  _chortleon_worker_note_viewport();\n' +
     '  var wake = _chortleon_web_worker_cells() >> 2;\n' +
     '  Atomics.store(HEAP32, wake, 1);\n' +
     '  Atomics.notify(HEAP32, wake);\n' +
