@@ -33,6 +33,7 @@ mergeInto(LibraryManager.library, {
   chortleon_worker_note_viewport: function () {
     _chortleon_page_viewport_of_page(_chortleon_web_worker_viewport());
   },
+  // chortleon_library.js's reading of the tab, kept under another name.
   chortleon_page_viewport_of_page: LibraryManager.library.chortleon_page_viewport,
   chortleon_page_viewport__deps: ['chortleon_worker_note_viewport'],
   chortleon_page_viewport: function (out) {
