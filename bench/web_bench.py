@@ -189,14 +189,14 @@ def run_once(options):
     return figures
 
 
-def key_to_frame(game):
-    """100 keys typed into the solve field, each waited for on the canvas."""
+def key_to_frame(game, keys=100):
+    """Keys typed into the solve field, each waited for on the canvas."""
     game.page.key("s")
     game.wait_for("So you reckon")
     game.page.key("g")
     game.wait_for("GUESS")
     game.page.evaluate("Chortleon.keyToFrame.length = 0")
-    for number in range(100):
+    for number in range(keys):
         frames = game.page.evaluate("Chortleon.frames")
         game.page.key("a" if number % 2 == 0 else "Backspace")
         game.page.wait_until("Chortleon.frames > %d" % frames)

@@ -7,18 +7,23 @@ passes; nothing sleeps a fixed time."""
 
 import functools
 import http.server
+import importlib
 import itertools
 import json
 import os
 import re
 import shutil
 import subprocess
+import sys
 import tempfile
 import threading
 import time
 import urllib.request
 
 import websocket
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "scripts"))
+serve_isolated = importlib.import_module("serve-isolated")
 
 ROWS, COLUMNS = 25, 80
 CELL_WIDTH, CELL_HEIGHT = 9, 16
@@ -153,11 +158,18 @@ class QuietHandler(http.server.SimpleHTTPRequestHandler):
         pass
 
 
-class SiteServer:
-    """The built site on a free port of 127.0.0.1, for as long as the test runs."""
+class QuietIsolatedHandler(serve_isolated.IsolatedHandler):
+    def log_message(self, *arguments):
+        pass
 
-    def __init__(self, site):
-        handler = functools.partial(QuietHandler, directory=site)
+
+class SiteServer:
+    """The built site on a free port of 127.0.0.1, for as long as the test
+    runs; isolated, it is sent with the headers that let a page share memory
+    with its Workers (the Worker build needs them)."""
+
+    def __init__(self, site, isolated=False):
+        handler = functools.partial(QuietIsolatedHandler if isolated else QuietHandler, directory=site)
         self.server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
         self.thread = threading.Thread(target=self.server.serve_forever, daemon=True)
         self.thread.start()
@@ -313,10 +325,10 @@ class DevToolsPage:
 class GamePage:
     """The game's site opened in a fresh browser: what a test works with."""
 
-    def __init__(self, site, glyph_bundle, chromium=None, profile=None, wait_for_board=True):
+    def __init__(self, site, glyph_bundle, chromium=None, profile=None, wait_for_board=True, isolated=False):
         self.site = site
         self.reader = GlyphReader(glyph_bundle)
-        self.server = SiteServer(site)
+        self.server = SiteServer(site, isolated)
         self.browser = Browser(chromium or find_chromium(), profile)
         self.page = self.browser.open_page()
         self.open(wait_for_board)

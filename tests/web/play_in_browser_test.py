@@ -6,7 +6,11 @@ reload, the sound counted at the Web Audio output, the browser's own use of
 the game's keys prevented, and a player's bad joke file taking the game's
 joke-file error path. Every test fails when the page logs an error.
 
-  play_in_browser_test.py --site SITE --glyphs BUNDLE --jokes JOKES_DAT [TEST...]"""
+  play_in_browser_test.py --site SITE --glyphs BUNDLE --jokes JOKES_DAT [--worker] [TEST...]
+
+With --worker the site is the Worker build (scripts/build-web-worker.sh),
+served with the headers that let it share memory; a test of it is skipped
+(exit status 77) while that build is missing."""
 
 import argparse
 import os
@@ -19,6 +23,8 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from browser_page import GamePage, find_chromium  # noqa: E402
 
 SITE = GLYPHS = JOKES = None
+WORKER = False
+SKIPPED = 77  # ctest's SKIP_RETURN_CODE
 LONGEST_ONE_LINE_ANSWER = 57
 ALT, CTRL = 1, 2  # DevTools' modifier bits
 
@@ -68,10 +74,31 @@ class BrokenSite(unittest.TestCase):
         self.assertTrue(shown[1].startswith("chortleon: "), shown[1])
 
 
+class WorkerSiteNotIsolated(unittest.TestCase):
+    """The Worker build served as any static host serves it, without the
+    isolation headers: the page says what the server lacks."""
+
+    def setUp(self):
+        if not WORKER:
+            self.skipTest("the default build needs no isolation")
+
+    def test_the_page_names_the_headers_the_server_must_send(self):
+        game = GamePage(SITE, GLYPHS, wait_for_board=False)
+        try:
+            ended = game.page.wait_until("typeof Chortleon == 'object' && Chortleon.ended")
+            shown = game.page.evaluate("[document.getElementById('ending').hidden, typeof SharedArrayBuffer]")
+        finally:
+            game.close()
+        self.assertEqual(ended["status"], 1)
+        self.assertEqual(shown, [False, "undefined"])
+        for header in ("Cross-Origin-Opener-Policy: same-origin", "Cross-Origin-Embedder-Policy: require-corp"):
+            self.assertIn(header, ended["report"])
+
+
 class GameInBrowser(unittest.TestCase):
     def setUp(self):
         self.profile = tempfile.mkdtemp(prefix="chortleon-profile-")
-        self.game = GamePage(SITE, GLYPHS, profile=self.profile)
+        self.game = GamePage(SITE, GLYPHS, profile=self.profile, isolated=WORKER)
         self.page = self.game.page
 
     def tearDown(self):
@@ -287,13 +314,17 @@ class GameInBrowser(unittest.TestCase):
 
 
 def main():
-    global SITE, GLYPHS, JOKES
+    global SITE, GLYPHS, JOKES, WORKER
     parser = argparse.ArgumentParser()
     parser.add_argument("--site", required=True)
     parser.add_argument("--glyphs", required=True)
     parser.add_argument("--jokes", required=True, help="the jokes.dat the site bundles")
+    parser.add_argument("--worker", action="store_true", help="the site is the Worker build")
     options, tests = parser.parse_known_args()
-    SITE, GLYPHS, JOKES = options.site, options.glyphs, options.jokes
+    SITE, GLYPHS, JOKES, WORKER = options.site, options.glyphs, options.jokes, options.worker
+    if WORKER and not os.path.exists(os.path.join(SITE, "chortleon.worker.js")):
+        print("%s holds no Worker build (scripts/build-web-worker.sh): skipped" % SITE)
+        sys.exit(SKIPPED)
     for needed in (os.path.join(SITE, "chortleon.wasm"), GLYPHS):
         if not os.path.exists(needed):
             sys.exit("%s is missing: build the site first with scripts/build-web.sh" % needed)

@@ -33,4 +33,23 @@ if(NOT CHORTLEON_SANITIZE)
     web_e2e_test(${test} GameInBrowser.test_${test})
   endforeach()
   web_e2e_test(a_fatal_error_shows_its_message_on_the_page BrokenSite.test_a_fatal_error_shows_its_message_on_the_page)
+
+  # The same page on the Worker build, when scripts/build-web-worker.sh has
+  # built it (./test.sh does not): skipped while it is missing.
+  set(worker_build ${CMAKE_SOURCE_DIR}/build-web-worker)
+  function(web_worker_e2e_test name)
+    add_test(NAME web_worker_${name}
+      COMMAND /usr/bin/python3 ${CMAKE_CURRENT_SOURCE_DIR}/web/play_in_browser_test.py --worker
+        --site ${worker_build}/site --glyphs ${web_build}/vga-glyphs.bin --jokes ${CMAKE_SOURCE_DIR}/data/jokes.dat
+        ${ARGN})
+    set_tests_properties(web_worker_${name} PROPERTIES LABELS "web;web-worker;e2e" TIMEOUT 180 SKIP_RETURN_CODE 77)
+  endfunction()
+  foreach(test IN ITEMS
+      typed_names_appear_and_a_round_plays_to_its_solution
+      saved_scores_are_back_after_a_reload
+      the_sound_reaches_the_web_audio_output_whole)
+    web_worker_e2e_test(${test} GameInBrowser.test_${test})
+  endforeach()
+  web_worker_e2e_test(the_page_names_the_headers_the_server_must_send
+    WorkerSiteNotIsolated.test_the_page_names_the_headers_the_server_must_send)
 endif()

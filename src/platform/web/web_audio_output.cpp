@@ -2,13 +2,15 @@
 
 #include <emscripten.h>
 
+#include <atomic>
+
 #include "platform/web/page_imports.h"
 
 namespace platform::web {
 namespace {
 
 // The one output the page asks for sound.
-WebAudioOutput* pageAudio = nullptr;
+std::atomic<WebAudioOutput*> pageAudio = nullptr;
 
 }  // namespace
 
@@ -38,8 +40,10 @@ void WebAudioOutput::handOverDueSound() {
 
 }  // namespace platform::web
 
-// Called by the page when the worklet asks for more. The game is then
-// waiting (the page runs nothing else meanwhile), never inside a port access.
+// Called by the page when the worklet asks for more: with the game
+// suspended in one of its waits, or, in the Worker build, on the page's
+// thread beside the game's, as the host's audio thread does (the card's
+// chips are locked for it).
 extern "C" EMSCRIPTEN_KEEPALIVE void chortleon_web_hand_over_sound() {
-    if (platform::web::pageAudio != nullptr) platform::web::pageAudio->handOverDueSound();
+    if (platform::web::WebAudioOutput* audio = platform::web::pageAudio) audio->handOverDueSound();
 }

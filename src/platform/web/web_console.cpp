@@ -3,6 +3,7 @@
 #include <emscripten.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <limits>
 
@@ -18,7 +19,7 @@ constexpr std::uint8_t opaque = 255;
 // Long enough for any key value the DOM gives ("AudioVolumeDown" and the like).
 constexpr std::size_t keyValueRoom = 64;
 
-WebConsole* pageConsole = nullptr;
+std::atomic<WebConsole*> pageConsole = nullptr;
 char keyValueBuffer[keyValueRoom] = {};
 
 double steadyNow() { return emscripten_get_now() / millisecondsPerSecond; }
@@ -44,6 +45,7 @@ void WebConsole::present(const ScreenCells& cells, ScreenChange change) {
 
 std::string WebConsole::takeKey() {
     drawIfDue();
+    std::lock_guard lock(keysLock_);
     if (keys_.empty()) return {};
     std::string key = std::move(keys_.front());
     keys_.pop_front();
@@ -52,7 +54,11 @@ std::string WebConsole::takeKey() {
 
 void WebConsole::waitForKey(double maxSeconds) {
     drawIfDue();
-    if (!keys_.empty() || maxSeconds <= 0) return;
+    if (maxSeconds <= 0) return;
+    {
+        std::lock_guard lock(keysLock_);
+        if (!keys_.empty()) return;
+    }
     double seconds = std::min(maxSeconds, secondsUntilBlinkChange(steadyNow()));
     chortleon_page_wait(seconds * millisecondsPerSecond);
     drawIfDue();
@@ -66,6 +72,7 @@ int WebConsole::acceptKey(std::string_view keyValue, unsigned modifiers) {
         case KeyUse::ToggleFullScreen: return preventBrowserUse | toggleFullScreen;
         case KeyUse::Game: break;
     }
+    std::lock_guard lock(keysLock_);
     keys_.push_back(std::move(key.gameKey));
     return preventBrowserUse | wakeTheGame;
 }
@@ -156,9 +163,9 @@ EMSCRIPTEN_KEEPALIVE std::size_t chortleon_web_key_value_room() { return keyValu
 
 // A KeyEventAnswer for the key event whose value the page wrote.
 EMSCRIPTEN_KEEPALIVE int chortleon_web_key(unsigned modifiers) {
-    using platform::web::pageConsole;
-    if (pageConsole == nullptr) return 0;
+    platform::web::WebConsole* console = platform::web::pageConsole;
+    if (console == nullptr) return 0;
     keyValueBuffer[keyValueRoom - 1] = '\0';
-    return pageConsole->acceptKey(keyValueBuffer, modifiers);
+    return console->acceptKey(keyValueBuffer, modifiers);
 }
 }

@@ -5,6 +5,7 @@
 // page's key events mapped to the codes the terminal gives. Waiting for a key
 // gives the tab back to the browser until a key, a resize or the next blink.
 #include <deque>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -39,7 +40,8 @@ public:
     void waitForKey(double maxSeconds) override;
     void endIfInterrupted() override { drawIfDue(); }
 
-    // A key event of the page (see web_keys.h); a KeyEventAnswer.
+    // A key event of the page (see web_keys.h); a KeyEventAnswer. In the
+    // Worker build the page calls it on its own thread, beside the game's.
     int acceptKey(std::string_view keyValue, unsigned modifiers);
 
 private:
@@ -57,6 +59,7 @@ private:
     CanvasLayout layout_;
     double viewport_[3] = {0, 0, 0};
     std::vector<std::uint8_t> rgba_;
+    std::mutex keysLock_;
     std::deque<std::string> keys_;
 };
 

@@ -41,16 +41,19 @@ mergeInto(LibraryManager.library, {
   chortleon_page_audio_finish: function () {
     return Asyncify.handleSleep(function (wakeUp) { Chortleon.audio.finish(wakeUp); });
   },
-  chortleon_page_store_file__deps: ['$Asyncify'],
-  chortleon_page_store_file: function (name, bytes, length) {
+  // Stores the file, then calls done with 0, or with 1 once the page has
+  // told why not.
+  $chortleonKeepFile: function (name, bytes, length, done) {
     var fileName = UTF8ToString(name);
     var contents = HEAPU8.slice(bytes, bytes + length);
-    return Asyncify.handleSleep(function (wakeUp) {
-      Chortleon.storage.put(fileName, contents).then(function () { wakeUp(0); }, function (problem) {
-        console.warn('Chortleon: ' + fileName + ' not kept in the browser: ' + problem);
-        wakeUp(1);
-      });
+    Chortleon.storage.put(fileName, contents).then(function () { done(0); }, function (problem) {
+      console.warn('Chortleon: ' + fileName + ' not kept in the browser: ' + problem);
+      done(1);
     });
+  },
+  chortleon_page_store_file__deps: ['$Asyncify', '$chortleonKeepFile'],
+  chortleon_page_store_file: function (name, bytes, length) {
+    return Asyncify.handleSleep(function (wakeUp) { chortleonKeepFile(name, bytes, length, wakeUp); });
   },
   chortleon_page_program_ended: function (status, farewell, report) {
     Chortleon.programEnded(status, UTF8ToString(farewell), UTF8ToString(report));

@@ -70,8 +70,11 @@ var Chortleon = (function () {
     wakeUp();
   }
 
+  // (The Worker build's game waits on its own thread: its library sets
+  // page.wakeWorker.)
   function wakeTheGame() {
-    if (waiting !== null && waiting.wakeOnEvents) finishIdle();
+    if (page.wakeWorker) page.wakeWorker();
+    else if (waiting !== null && waiting.wakeOnEvents) finishIdle();
   }
 
   window.addEventListener('resize', wakeTheGame);
