@@ -34,9 +34,11 @@ if(NOT CHORTLEON_SANITIZE)
   endforeach()
   web_e2e_test(a_fatal_error_shows_its_message_on_the_page BrokenSite.test_a_fatal_error_shows_its_message_on_the_page)
 
-  # The same page on the Worker build, when scripts/build-web-worker.sh has
-  # built it (./test.sh does not): skipped while it is missing.
+  # The same page on the Worker build, registered only where
+  # scripts/build-web-worker.sh has built it before the suite was configured
+  # (./test.sh does not build it).
   set(worker_build ${CMAKE_SOURCE_DIR}/build-web-worker)
+  if(EXISTS ${worker_build}/site/chortleon.js)
   function(web_worker_e2e_test name)
     add_test(NAME web_worker_${name}
       COMMAND /usr/bin/python3 ${CMAKE_CURRENT_SOURCE_DIR}/web/play_in_browser_test.py --worker
@@ -52,4 +54,5 @@ if(NOT CHORTLEON_SANITIZE)
   endforeach()
   web_worker_e2e_test(the_page_names_the_headers_the_server_must_send
     WorkerSiteNotIsolated.test_the_page_names_the_headers_the_server_must_send)
+  endif()
 endif()
