@@ -83,12 +83,17 @@ def cpu_share(game, seconds):
     return 100 * (cpu_seconds(pids) - before) / (time.monotonic() - start)
 
 
+def file_sizes(site, name):
+    """A file of the site's size raw and gzip-compressed at level 9."""
+    with open(os.path.join(site, name), "rb") as file:
+        data = file.read()
+    return len(data), len(gzip.compress(data, 9))
+
+
 def bundle_figures(site):
     print("Bundle (bytes)         raw       gzip -9")
     for name in ("chortleon.wasm", "chortleon.js", "chortleon.data", "chortleon_page.js", "card_output_worklet.js"):
-        with open(os.path.join(site, name), "rb") as file:
-            data = file.read()
-        print("  %-20s %9d %9d" % (name, len(data), len(gzip.compress(data, 9))))
+        print("  %-20s %9d %9d" % ((name,) + file_sizes(site, name)))
 
 
 def start(options):
@@ -155,6 +160,18 @@ def js_dos_share(options):
         tab.close()
 
 
+def prompt_and_empty_page_shares(game, seconds):
+    """The tab's CPU at the sound question, then at an empty page of the same
+    server, in one tab; the game's page is opened anew afterwards."""
+    reach_sound_question(game)
+    at_prompt = cpu_share(game, seconds)
+    game.page.navigate(game.server.url + "fonts-copyright.txt")
+    game.page.wait_until("document.readyState == 'complete'")
+    empty = cpu_share(game, seconds)
+    game.open()
+    return at_prompt, empty
+
+
 def run_once(options):
     figures = {}
     if options.js_dos:
@@ -162,12 +179,7 @@ def run_once(options):
     game = start(options)
     try:
         figures["first frame ms"] = game.page.evaluate("Chortleon.firstFrameAt")
-        reach_sound_question(game)
-        figures["sound question %"] = cpu_share(game, options.seconds)
-        game.page.navigate(game.server.url + "fonts-copyright.txt")
-        game.page.wait_until("document.readyState == 'complete'")
-        figures["empty page %"] = cpu_share(game, options.seconds)
-        game.open()
+        figures["sound question %"], figures["empty page %"] = prompt_and_empty_page_shares(game, options.seconds)
         reach_turn_menu(game, "n")
         figures["turn menu, no sound %"] = cpu_share(game, options.seconds)
         game.page.key("r")

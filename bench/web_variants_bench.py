@@ -18,7 +18,6 @@ scripts/build-web-worker.sh first.
 Each figure is the median of the runs; the last column is Worker over ASYNCIFY."""
 
 import argparse
-import gzip
 import os
 import statistics
 import sys
@@ -26,7 +25,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "web"))
 from browser_page import GamePage  # noqa: E402
-from web_bench import ROOT, cpu_share, key_to_frame, reach_sound_question, reach_turn_menu  # noqa: E402
+from web_bench import ROOT, file_sizes, key_to_frame, prompt_and_empty_page_shares, reach_turn_menu  # noqa: E402
 
 # name: (site, served isolated, the game's code files)
 VARIANTS = {
@@ -38,10 +37,7 @@ VARIANTS = {
 def code_sizes(site, names):
     figures = {}
     for name in names:
-        with open(os.path.join(site, name), "rb") as file:
-            data = file.read()
-        figures[name + " bytes"] = len(data)
-        figures[name + " gzip bytes"] = len(gzip.compress(data, 9))
+        figures[name + " bytes"], figures[name + " gzip bytes"] = file_sizes(site, name)
     return figures
 
 
@@ -49,12 +45,8 @@ def measure(site, isolated, glyphs, options):
     figures = {}
     game = GamePage(site, glyphs, isolated=isolated)
     try:
-        reach_sound_question(game)
-        figures["tab at the sound question %"] = cpu_share(game, options.seconds)
-        game.page.navigate(game.server.url + "fonts-copyright.txt")
-        game.page.wait_until("document.readyState == 'complete'")
-        figures["tab at an empty page %"] = cpu_share(game, options.seconds)
-        game.open()
+        shares = prompt_and_empty_page_shares(game, options.seconds)
+        figures["tab at the sound question %"], figures["tab at an empty page %"] = shares
         reach_turn_menu(game, "n")
         figures.update(key_to_frame(game, options.keys))
     finally:

@@ -29,7 +29,7 @@ var Chortleon = (function () {
   // tab's garbage collector work every few seconds.
   var frameImage = null, frameBuffer = null, frameAt = -1;
   page.showRows = function (buffer, frame, width, height, top, count, left, columns) {
-    if (buffer !== frameBuffer || frame !== frameAt || frameImage === null) {
+    if (buffer !== frameBuffer || frame !== frameAt) {
       frameImage = new ImageData(new Uint8ClampedArray(buffer, frame, width * height * 4), width, height);
       frameBuffer = buffer;
       frameAt = frame;
